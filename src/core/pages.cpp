@@ -1,0 +1,126 @@
+#include "pages.h"
+
+namespace core {
+
+namespace {
+
+// The grid never exceeds 24 by 24 tiles, whatever the folder holds.
+constexpr int kMaxTileIndex = 23;
+
+std::string TileFileName(int level, int column, int row) {
+    return std::to_string(level) + "-" + std::to_string(column) + "-" + std::to_string(row) + ".jpg";
+}
+
+// The sheet folder comes from the registry and lands inside a double-quoted
+// attribute; only the four characters that could break out of it are
+// replaced, so an ordinary Windows path keeps its bytes.
+std::string EscapeAttributeValue(const std::string& value) {
+    std::string escaped;
+    escaped.reserve(value.size());
+    for (char c : value) {
+        switch (c) {
+            case '&': escaped += "&amp;"; break;
+            case '"': escaped += "&quot;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            default: escaped += c; break;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+std::vector<std::string> HelpPageLines(const std::string& evaluationArchiveAddress) {
+    // The address is a build setting, not outside input: it goes in as it is.
+    return {
+        "<html>",
+        "<head>",
+        "<title>Aide</title>",
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=iso-8859-1\">",
+        "</head>",
+        "<body bgcolor=\"#F9EDD0\">",
+        "<p>&nbsp;</p><table width=\"75%\" border=\"1\" align=\"center\" bgcolor=\"#FFFFFF\" height=\"153\">",
+        "  <tr>",
+        "    <td height=\"113\">",
+        "      <div align=\"left\"></div>",
+        "      <div align=\"left\">",
+        "        <table width=\"100%\" border=\"0\" bgcolor=\"#FFCC99\" align=\"center\">",
+        "          <tr>",
+        "            <td><b><font color=\"#333333\">Installation des cartes de Quendral BNF/Gallica</font></b></td>",
+        "          </tr>",
+        "        </table>",
+        "      </div>",
+        "      <div align=\"left\"></div>",
+        "      <ul>",
+        "        <li>",
+        "          <div align=\"left\"><font color=\"#333333\">Les cartes de Quendral BNF/Gallica",
+        "            doivent &ecirc;tre t&eacute;l&eacute;charg&eacute;es pour pouvoir",
+        "            &ecirc;tre consult&eacute;es pendant votre utilisation d'Arbrelis.",
+        "            </font></div>",
+        "        </li>",
+        "        <li>",
+        "          <div align=\"left\"><font color=\"#333333\">Ce plugin ne prend pas en charge",
+        "            le t&eacute;l&eacute;chargement qui doit &ecirc;tre effectu&eacute;",
+        "            avec la version d'&eacute;valuation de Quendralscope.</font></div>",
+        "        </li>",
+        "      </ul>",
+        "      <div align=\"center\">",
+        "        <p><a href=\"" + evaluationArchiveAddress + "\">T&eacute;l&eacute;charger",
+        "          la version d'&eacute;valuation gratuite de Quendralscope</a></p>",
+        "      </div>",
+        "      <ul>",
+        "        <li>",
+        "<div align=\"left\"><font color=\"#333333\">L'affichage des cartes de Quendral",
+        "          BNF/Gallica t&eacute;l&eacute;charg&eacute;es avec la version d'&eacute;valuation",
+        "          n'a aucune restriction..<br>",
+        "            <br>",
+        "            </font></div>",
+        "        </li>",
+        "        <li><font color=\"#333333\">Quendralscope offre des fonctions suppl&eacute;mentaires",
+        "          et permet d'acc&eacute;der &agrave; plus de 2000 documents BNF/Gallica.</font></li>",
+        "      </ul>",
+        "      <div align=\"left\">",
+        "        <div align=\"left\"> </div>",
+        "      </div>",
+        "    </td>",
+        "  </tr>",
+        "</table>",
+        "</body>",
+        "</html>",
+    };
+}
+
+TilePage BuildTilePage(const std::string& sheetFolder, const FileTest& fileExists) {
+    TilePage page;
+    const std::string prefix = sheetFolder + "\\";
+
+    // Every level is tried, largest first, so the smallest present one wins.
+    for (int level = 5; level >= 1; --level) {
+        if (fileExists(prefix + TileFileName(level, 0, 0))) page.TileLevel = level;
+    }
+    // A gap does not stop a probe: the highest present index wins.
+    for (int i = 0; i <= kMaxTileIndex; ++i) {
+        if (fileExists(prefix + TileFileName(page.TileLevel, i, 0))) page.LastTileColumn = i;
+    }
+    for (int j = 0; j <= kMaxTileIndex; ++j) {
+        if (fileExists(prefix + TileFileName(page.TileLevel, 0, j))) page.LastTileRow = j;
+    }
+
+    // Each line break falls inside an IMG tag, so nothing stands between
+    // two pictures of a row.
+    page.Lines.reserve(1 + static_cast<std::size_t>(page.LastTileColumn + 1) * (page.LastTileRow + 1));
+    page.Lines.push_back("<BODY><NOBR><IMG ");
+    for (int r = 0; r <= page.LastTileRow; ++r) {
+        for (int c = 0; c <= page.LastTileColumn; ++c) {
+            const char* ending = c < page.LastTileColumn ? "><IMG "
+                                 : r < page.LastTileRow  ? "></NOBR><BR><NOBR><IMG "
+                                                         : "></NOBR><BR><NOBR>";
+            page.Lines.push_back("src=\"" + EscapeAttributeValue(prefix + TileFileName(page.TileLevel, c, r)) +
+                                 "\"" + ending);
+        }
+    }
+    return page;
+}
+
+}  // namespace core
