@@ -5,7 +5,7 @@
 
 #include <jpeglib.h>
 
-namespace toolkit {
+namespace tk {
 namespace {
 
 // libjpeg reports a fatal error by calling error_exit, which must not return.
@@ -91,4 +91,4 @@ DecodedImage DecodeJpeg(const uint8_t* data, std::size_t size) {
     return image;
 }
 
-}  // namespace toolkit
+}  // namespace tk

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace toolkit {
+namespace tk {
 
 struct DecodedImage {
     int width = 0, height = 0;
@@ -27,4 +27,4 @@ public:
 // otherwise damaged stream, including one libjpeg would only warn about.
 DecodedImage DecodeJpeg(const uint8_t* data, std::size_t size);
 
-}  // namespace toolkit
+}  // namespace tk

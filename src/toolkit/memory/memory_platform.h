@@ -1,0 +1,19 @@
+// The in-memory back ends, installed as the toolkit's platform while this
+// object lives; native tests set up and inspect each one.
+#pragma once
+
+#include "memory_windowing.h"
+
+namespace tk {
+
+class MemoryPlatform {
+public:
+    MemoryPlatform();
+    ~MemoryPlatform();
+    MemoryPlatform(const MemoryPlatform&) = delete;
+    MemoryPlatform& operator=(const MemoryPlatform&) = delete;
+
+    MemoryWindowing Windowing;
+};
+
+}  // namespace tk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "window_peer.h"
+
+#include "toolkit/forms.h"
+
+namespace tk::win32 {
+
+class FormPeer : public WindowPeer {
+public:
+    explicit FormPeer(TForm& form);
+    void Changed(Change what) override;
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+    void CentreOnDesktop();
+    // Window size for the form's client size.
+    static SIZE OuterSize(const TForm& form);
+
+private:
+    TForm& form_;
+};
+
+// Tabs of the pages whose tab is shown; the pages are child windows.
+class PageControlPeer : public WindowPeer {
+public:
+    explicit PageControlPeer(TPageControl& pages);
+    void Changed(Change what) override;
+    bool OnNotify(NMHDR& header, LRESULT& result) override;
+
+private:
+    TPageControl& pages_;
+};
+
+// Pages and panels: a window of our own class that paints its background
+// (and a panel's bevel) and passes its children's notifications on.
+class ContainerPeer : public WindowPeer {
+public:
+    ContainerPeer(TWinControl& control, const wchar_t* className);
+    bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
+};
+
+}  // namespace tk::win32

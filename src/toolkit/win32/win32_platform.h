@@ -1,0 +1,20 @@
+// The Win32 back ends, installed as the toolkit's platform while this
+// object lives.
+#pragma once
+
+#include "win32_windowing.h"
+
+namespace tk::win32 {
+
+class Win32Platform {
+public:
+    Win32Platform();
+    ~Win32Platform();
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+private:
+    Win32Windowing windowing_;
+};
+
+}  // namespace tk::win32

@@ -1,0 +1,119 @@
+#include "win32_windowing.h"
+
+#include "button.h"
+#include "containers.h"
+
+#include <commctrl.h>
+
+#include <vector>
+
+namespace tk::win32 {
+
+namespace {
+
+// Common controls version 6 through the library's own manifest, without
+// touching the host's activation context.
+class ActivationScope {
+public:
+    ActivationScope() { ActivateActCtx(Context(), &cookie_); }
+    ~ActivationScope() { DeactivateActCtx(0, cookie_); }
+
+private:
+    static HANDLE Context() {
+        static HANDLE context = [] {
+            ACTCTXW act{};
+            act.cbSize = sizeof act;
+            act.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+            act.hModule = ModuleInstance();
+            act.lpResourceName = MAKEINTRESOURCEW(2);
+            return CreateActCtxW(&act);
+        }();
+        return context;
+    }
+    ULONG_PTR cookie_ = 0;
+};
+
+std::unique_ptr<IControlPeer> CreatePeer(TControl& c) {
+    if (auto* pages = dynamic_cast<TPageControl*>(&c)) return std::make_unique<PageControlPeer>(*pages);
+    if (auto* sheet = dynamic_cast<TTabSheet*>(&c)) return std::make_unique<ContainerPeer>(*sheet, L"TTabSheet");
+    if (auto* panel = dynamic_cast<TPanel*>(&c)) return std::make_unique<ContainerPeer>(*panel, L"TPanel");
+    if (auto* button = dynamic_cast<TButton*>(&c)) return std::make_unique<ButtonPeer>(*button);
+    return nullptr;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab move between the pages whose tab is shown.
+bool CyclePages(TForm& form, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || !(GetKeyState(VK_CONTROL) & 0x8000)) return false;
+    for (TControl* c : form.AllControls())
+        if (auto* pages = dynamic_cast<TPageControl*>(c)) {
+            pages->SelectNextPage(!(GetKeyState(VK_SHIFT) & 0x8000));
+            return true;
+        }
+    return false;
+}
+
+struct DisabledWindows {
+    HWND self;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK DisableOther(HWND w, LPARAM lp) {
+    auto* others = reinterpret_cast<DisabledWindows*>(lp);
+    if (w != others->self && IsWindowVisible(w) && IsWindowEnabled(w)) {
+        EnableWindow(w, FALSE);
+        others->windows.push_back(w);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void Win32Windowing::CreateWindows(TForm& form) {
+    ActivationScope scope;
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    form.AttachPeer(std::make_unique<FormPeer>(form));
+    for (TControl* c : form.AllControls()) c->AttachPeer(CreatePeer(*c));
+}
+
+void Win32Windowing::RunModalLoop(TForm& form) {
+    ActivationScope scope;
+    auto& peer = static_cast<FormPeer&>(*form.Peer());
+    HWND window = peer.Window();
+
+    DisabledWindows others{window, {}};
+    EnumThreadWindows(GetCurrentThreadId(), DisableOther, reinterpret_cast<LPARAM>(&others));
+
+    peer.CentreOnDesktop();
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+
+    MSG msg;
+    while (form.ModalResult() == mrNone) {
+        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+        if (got <= 0) {
+            // A quit request belongs to the host's loop: hand it back.
+            if (got == 0) PostQuitMessage(static_cast<int>(msg.wParam));
+            form.SetModalResult(mrCancel);
+            break;
+        }
+        if (CyclePages(form, msg)) continue;
+        if (IsDialogMessageW(window, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+
+    // Re-enable first so that activation returns to the host's window.
+    for (HWND w : others.windows) EnableWindow(w, TRUE);
+    ShowWindow(window, SW_HIDE);
+}
+
+void Win32Windowing::ShowErrorBox(const String& text, const String& title) {
+    MessageBoxW(GetActiveWindow(), Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
+}
+
+void Win32Windowing::SetScreenCursor(TCursor cursor) {
+    SetCursor(LoadCursorW(nullptr, cursor == crHandPoint ? IDC_HAND : IDC_ARROW));
+}
+
+}  // namespace tk::win32

@@ -1,0 +1,185 @@
+#include "window_peer.h"
+
+#include "toolkit/forms.h"
+
+#include <commctrl.h>
+
+#include <map>
+#include <tuple>
+
+namespace tk::win32 {
+
+namespace {
+const wchar_t kNameProp[] = L"ComponentName";
+const wchar_t kPeerProp[] = L"QuendralPeer";
+}  // namespace
+
+WindowPeer::WindowPeer(TControl& control, HWND window)
+    : control_(control), window_(window), nameAtom_(GlobalAddAtomW(Widen(control.Name()).c_str())) {
+    SetPropW(window_, kNameProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(nameAtom_)));
+    SetPropW(window_, kPeerProp, this);
+    SetWindowSubclass(window_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control.Font)), FALSE);
+}
+
+WindowPeer::~WindowPeer() {
+    if (window_) DestroyWindow(window_);
+    if (brush_) DeleteObject(brush_);
+}
+
+WindowPeer* WindowPeer::FromWindow(HWND window) {
+    return static_cast<WindowPeer*>(GetPropW(window, kPeerProp));
+}
+
+HWND WindowPeer::ParentWindow(const TControl& control) {
+    if (!control.Parent()) return nullptr;
+    auto* peer = dynamic_cast<WindowPeer*>(control.Parent()->Peer());
+    return peer ? peer->Window() : nullptr;
+}
+
+void WindowPeer::Changed(Change what) {
+    const TControl& c = control_;
+    switch (what) {
+    case Change::Text: SetWindowTextW(window_, Widen(c.Text()).c_str()); break;
+    case Change::Bounds: MoveWindow(window_, c.Left(), c.Top(), c.Width(), c.Height(), TRUE); break;
+    case Change::Visible: ShowWindow(window_, c.Visible() ? SW_SHOWNA : SW_HIDE); break;
+    case Change::Look:
+        SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(c.Font)), FALSE);
+        InvalidateRect(window_, nullptr, TRUE);
+        break;
+    default: InvalidateRect(window_, nullptr, TRUE); break;
+    }
+}
+
+HBRUSH WindowPeer::BackgroundBrush() {
+    if (!brush_ || brushColor_ != control_.Color) {
+        if (brush_) DeleteObject(brush_);
+        brush_ = CreateSolidBrush(ToColorRef(control_.Color));
+        brushColor_ = control_.Color;
+    }
+    return brush_;
+}
+
+HBRUSH WindowPeer::OnCtlColor(HDC dc) {
+    SetTextColor(dc, ToColorRef(control_.Font.Color));
+    SetBkColor(dc, ToColorRef(control_.Color));
+    return BackgroundBrush();
+}
+
+bool WindowPeer::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
+LRESULT CALLBACK WindowPeer::SubclassProc(HWND window, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
+    auto* peer = reinterpret_cast<WindowPeer*>(data);
+    if (msg == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, SubclassProc, 0);
+        RemovePropW(window, kPeerProp);
+        if (auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(RemovePropW(window, kNameProp))))
+            GlobalDeleteAtom(atom);
+        peer->window_ = nullptr;
+        return DefSubclassProc(window, msg, wp, lp);
+    }
+    return peer->Handle(msg, wp, lp);
+}
+
+LRESULT WindowPeer::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+    LRESULT result = 0;
+    bool handled = false;
+    // No error of the window's handlers may leave a window procedure.
+    Application().Guarded([&] {
+        switch (msg) {
+        case WM_COMMAND:
+            if (lp)
+                if (WindowPeer* child = FromWindow(reinterpret_cast<HWND>(lp))) handled = child->OnCommand(HIWORD(wp));
+            break;
+        case WM_NOTIFY: {
+            auto* header = reinterpret_cast<NMHDR*>(lp);
+            if (WindowPeer* child = FromWindow(header->hwndFrom)) handled = child->OnNotify(*header, result);
+            break;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+        case WM_CTLCOLORLISTBOX:
+            if (WindowPeer* child = FromWindow(reinterpret_cast<HWND>(lp))) {
+                result = reinterpret_cast<LRESULT>(child->OnCtlColor(reinterpret_cast<HDC>(wp)));
+                handled = true;
+            }
+            break;
+        case WM_SETCURSOR:
+            if (reinterpret_cast<HWND>(wp) == window_ && LOWORD(lp) == HTCLIENT) {
+                const TCursor cursor = Screen().Cursor() != crDefault ? Screen().Cursor() : control_.Cursor;
+                if (cursor == crHandPoint) {
+                    SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                    result = TRUE;
+                    handled = true;
+                }
+            }
+            break;
+        default: break;
+        }
+        if (!handled) handled = OnMessage(msg, wp, lp, result);
+    });
+    return handled ? result : DefSubclassProc(window_, msg, wp, lp);
+}
+
+COLORREF ToColorRef(TColor color) {
+    if (color & clSystemFlag) return GetSysColor(static_cast<int>(color & ~clSystemFlag));
+    return static_cast<COLORREF>(color);
+}
+
+HFONT FontHandle(const TFont& font) {
+    static std::map<std::tuple<String, int, bool>, HFONT> fonts;
+    auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    HFONT f = CreateFontW(-font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                          Widen(font.Name).c_str());
+    fonts.emplace(key, f);
+    return f;
+}
+
+HINSTANCE ModuleInstance() {
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&ModuleInstance), &module);
+    return module;
+}
+
+const wchar_t* OwnClass(const wchar_t* name, UINT style) {
+    WNDCLASSEXW wc{};
+    if (!GetClassInfoExW(ModuleInstance(), name, &wc)) {
+        wc.cbSize = sizeof wc;
+        wc.style = style;
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = ModuleInstance();
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.lpszClassName = name;
+        RegisterClassExW(&wc);
+    }
+    return name;
+}
+
+HWND CreateChild(const TControl& c, const wchar_t* className, DWORD style, DWORD exStyle) {
+    style |= WS_CHILD | WS_CLIPSIBLINGS | (c.Visible() ? WS_VISIBLE : 0) | (c.TabStop ? WS_TABSTOP : 0);
+    return CreateWindowExW(exStyle, className, Widen(c.Text()).c_str(), style, c.Left(), c.Top(), c.Width(),
+                           c.Height(), WindowPeer::ParentWindow(c), nullptr, ModuleInstance(), nullptr);
+}
+
+std::wstring Widen(const String& text) {
+    if (text.empty()) return {};
+    int n = MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+    return out;
+}
+
+String Narrow(const std::wstring& text) {
+    if (text.empty()) return {};
+    int n = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    String out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    return out;
+}
+
+}  // namespace tk::win32
