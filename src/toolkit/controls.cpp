@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "files.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -108,6 +110,8 @@ void TMemo::Add(const String& line) {
     lines_.Add(line);
     Notify(Change::Lines);
 }
+
+void TMemo::SaveToFile(const String& path) const { WriteNewFile(path, lines_.JoinedText()); }
 
 void TMemo::UserEditLines(std::vector<String> lines) {
     lines_.Clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "controls.h"
+#include "files.h"
 
 namespace tk {
 
@@ -21,6 +22,7 @@ public:
 
 struct Platform {
     IWindowing* Windowing = nullptr;
+    IFileSystem* Files = nullptr;
 };
 
 // The back ends in use; set once by the library, or by a test fixture.

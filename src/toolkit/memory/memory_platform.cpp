@@ -2,7 +2,11 @@
 
 namespace tk {
 
-MemoryPlatform::MemoryPlatform() { CurrentPlatform().Windowing = &Windowing; }
+MemoryPlatform::MemoryPlatform() {
+    Platform& p = CurrentPlatform();
+    p.Windowing = &Windowing;
+    p.Files = &Files;
+}
 
 MemoryPlatform::~MemoryPlatform() { CurrentPlatform() = Platform{}; }
 

@@ -2,6 +2,7 @@
 // object lives; native tests set up and inspect each one.
 #pragma once
 
+#include "memory_files.h"
 #include "memory_windowing.h"
 
 namespace tk {
@@ -14,6 +15,7 @@ public:
     MemoryPlatform& operator=(const MemoryPlatform&) = delete;
 
     MemoryWindowing Windowing;
+    MemoryFiles Files;
 };
 
 }  // namespace tk

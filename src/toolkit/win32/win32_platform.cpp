@@ -2,7 +2,11 @@
 
 namespace tk::win32 {
 
-Win32Platform::Win32Platform() { CurrentPlatform().Windowing = &windowing_; }
+Win32Platform::Win32Platform() {
+    Platform& p = CurrentPlatform();
+    p.Windowing = &windowing_;
+    p.Files = &files_;
+}
 
 Win32Platform::~Win32Platform() { CurrentPlatform() = Platform{}; }
 

@@ -2,6 +2,7 @@
 // object lives.
 #pragma once
 
+#include "win32_files.h"
 #include "win32_windowing.h"
 
 namespace tk::win32 {
@@ -15,6 +16,7 @@ public:
 
 private:
     Win32Windowing windowing_;
+    Win32Files files_;
 };
 
 }  // namespace tk::win32
