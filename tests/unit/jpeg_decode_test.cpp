@@ -11,9 +11,9 @@
 
 namespace {
 
-using toolkit::DecodedImage;
-using toolkit::DecodeJpeg;
-using toolkit::JpegError;
+using tk::DecodedImage;
+using tk::DecodeJpeg;
+using tk::JpegError;
 
 std::vector<uint8_t> ReadTestFile(const std::string& name) {
     const std::string path = std::string(TEST_DATA_DIR) + "/" + name;
