@@ -28,6 +28,17 @@ std::string Bits(long double value) {
     return text;
 }
 
+// The message of the conversion error that `convert` throws, or a note that it threw none.
+template <typename Convert>
+std::string ConversionError(Convert convert) {
+    try {
+        convert();
+    } catch (const core::EConvertError& e) {
+        return e.Message();
+    }
+    return "(converted)";
+}
+
 TEST(StrToInt, AcceptsDecimalTextWithLeadingBlanksAndSign) {
     const struct {
         const char* text;
@@ -53,12 +64,8 @@ TEST(StrToInt, RefusesAnyOtherTextWithTheRunTimeMessage) {
         "2147483648", "-2147483649", "99999999999999999999",
     };
     for (const char* text : cases) {
-        try {
-            core::StrToInt(text);
-            ADD_FAILURE() << "accepted \"" << text << '"';
-        } catch (const core::EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + std::string(text) + "' n'est pas une valeur enti\xE8re correcte");
-        }
+        EXPECT_EQ(ConversionError([text] { core::StrToInt(text); }),
+                  "'" + std::string(text) + "' n'est pas une valeur enti\xE8re correcte");
     }
 }
 
@@ -150,12 +157,8 @@ TEST(StrToFloat, RefusesAnyOtherTextWithTheRunTimeMessage) {
         {"1E99999999999999999999999999", ','},
     };
     for (const auto& c : cases) {
-        try {
-            core::StrToFloat(c.text, c.separator);
-            ADD_FAILURE() << "accepted \"" << c.text << '"';
-        } catch (const core::EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'" + std::string(c.text) + "' n'est pas une valeur en virgule flottante correcte");
-        }
+        EXPECT_EQ(ConversionError([&c] { core::StrToFloat(c.text, c.separator); }),
+                  "'" + std::string(c.text) + "' n'est pas une valeur en virgule flottante correcte");
     }
 }
 
