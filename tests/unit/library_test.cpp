@@ -1,0 +1,72 @@
+// The library's outer shell on the in-memory back ends: module state at
+// load, the run of one window, the error report.
+#include "plugin/defobjet.h"
+#include "plugin/unit1.h"
+#include "toolkit/memory/memory_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(ModuleState, LoadValuesAreZeroAndEmpty) {
+    const quendral::ModuleState& s = quendral::Unit1;
+    const core::GridBounds& b = s.GridBounds;
+    for (long double v : {b.LatMini, b.LatMaxi, b.LatStep, b.CurrentLat, b.CurrentLong, b.LongMini, b.LongMaxi,
+                          b.LongStep})
+        EXPECT_EQ(v, 0.0L);
+    EXPECT_EQ(s.CurrentSheet, "");
+    EXPECT_EQ(s.MapFolder, "");
+    EXPECT_EQ(s.SheetFolder, "");
+    EXPECT_EQ(s.SheetDocumentId, "");
+}
+
+TEST(Exports, TitleAndReturnCode) {
+    EXPECT_EQ(InitTitreDll(), InitTitreDll());
+    EXPECT_STREQ(InitTitreDll(), "Quendralscope");
+    EXPECT_EQ(RetourDll(), -1);
+}
+
+TEST(InitStartDll, EachRunShowsAFreshWindowAndFreesIt) {
+    tk::MemoryPlatform platform;
+    int runs = 0;
+    platform.Windowing.User = [&](tk::TForm& form) {
+        ++runs;
+        EXPECT_EQ(form.Text(), "Cartes de Quendral BNF/Gallica");
+        EXPECT_EQ(form.Owner(), &tk::Application());
+        EXPECT_EQ(form.Width(), 742);
+        EXPECT_EQ(form.Height(), 551);
+        static_cast<quendral::TForm1&>(form).BtClose->UserClick();
+    };
+    InitStartDll();
+    InitStartDll();
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(tk::Application().ComponentCount(), 0) << "no window outlives its run";
+    EXPECT_TRUE(platform.Windowing.ErrorBoxes.empty());
+}
+
+TEST(ErrorBox, FullStopAddedAfterCharactersThatSortAfterIt) {
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"Impossible de cr\xE9""er le fichier C:\\x", "Impossible de cr\xE9""er le fichier C:\\x."},
+        {"Type de donn\xE9""es incorrect pour 'SkinName'", "Type de donn\xE9""es incorrect pour 'SkinName'"},
+        {"D\xE9j\xE0 fini.", "D\xE9j\xE0 fini."},
+        {"fin -", "fin -"},
+        {"fin \xE9", "fin \xE9."},
+        {"0", "0."},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tk::ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+TEST(ErrorBox, HandlerErrorIsReportedAndTheLoopGoesOn) {
+    tk::MemoryPlatform platform;
+    tk::Application().Guarded([] { throw std::runtime_error("'x' n'est pas une valeur enti\xE8re correcte"); });
+    ASSERT_EQ(platform.Windowing.ErrorBoxes.size(), 1u);
+    EXPECT_EQ(platform.Windowing.ErrorBoxes[0], "'x' n'est pas une valeur enti\xE8re correcte.");
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "driver.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <type_traits>
+
+namespace wt {
+
+namespace {
+
+UINT PingMessage() {
+    static UINT msg = RegisterWindowMessageW(L"QuendralTestPing");
+    return msg;
+}
+
+HANDLE PingEvent() {
+    static HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    return event;
+}
+
+struct Search {
+    const std::string* name;
+    HWND found;
+};
+
+BOOL CALLBACK FindByName(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<Search*>(lp);
+    if (ComponentName(w) == *s->name) {
+        s->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindBox(HWND w, LPARAM lp) {
+    wchar_t cls[16] = {};
+    GetClassNameW(w, cls, 16);
+    if (std::wstring(cls) == L"#32770" && IsWindowVisible(w)) {
+        *reinterpret_cast<HWND*>(lp) = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+struct FormSearch {
+    DWORD thread;
+    HWND found;
+};
+
+BOOL CALLBACK FindForm(HWND w, LPARAM lp) {
+    auto* s = reinterpret_cast<FormSearch*>(lp);
+    wchar_t caption[64] = {};
+    GetWindowTextW(w, caption, 64);
+    if (IsWindowVisible(w) && std::wstring(caption) == kCaption) {
+        s->found = w;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+std::string ComponentName(HWND window) {
+    auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropW(window, L"ComponentName")));
+    if (!atom) return {};
+    wchar_t name[256] = {};
+    const UINT n = GlobalGetAtomNameW(atom, name, 256);
+    return Narrow(std::wstring(name, n));
+}
+
+std::wstring Widen(const std::string& text) {
+    std::wstring out(text.size(), L'\0');
+    const int n = MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                                      static_cast<int>(out.size()));
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+std::string Narrow(const std::wstring& text) {
+    std::string out(text.size() * 2, '\0');
+    const int n = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                                      static_cast<int>(out.size()), nullptr, nullptr);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+Plugin::Plugin() : module_(LoadLibraryW(L"DLLQuendralscope.dll")) {
+    if (!module_) {
+        ADD_FAILURE() << "DLLQuendralscope.dll did not load, error " << GetLastError();
+        return;
+    }
+    auto resolve = [this](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+            reinterpret_cast<void*>(GetProcAddress(module_, name)));
+    };
+    resolve(InitTitreDll, "InitTitreDll");
+    resolve(InitStartDll, "InitStartDll");
+    resolve(RetourDll, "RetourDll");
+}
+
+Plugin::~Plugin() {
+    if (module_) FreeLibrary(module_);
+}
+
+void Plugin::Run(const std::function<void(Driver&)>& script) {
+    ASSERT_NE(InitStartDll, nullptr);
+    const DWORD self = GetCurrentThreadId();
+    std::thread user([&] {
+        Driver driver(self);
+        if (driver.WaitForWindow()) {
+            script(driver);
+            // Whatever the script left open is closed, so the run always ends.
+            while (HWND box = driver.OpenBox()) {
+                wchar_t text[1024] = {};
+                GetDlgItemTextW(box, 0xFFFF, text, 1024);
+                driver.UnexpectedBoxes.push_back(Narrow(text));
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                driver.Sync();
+            }
+            if (IsWindow(driver.Window())) driver.CloseWindow();
+        } else {
+            ADD_FAILURE() << "the plug-in's window did not appear";
+            PostThreadMessageW(self, WM_QUIT, 0, 0);
+        }
+        EXPECT_TRUE(driver.UnexpectedBoxes.empty()) << "unexpected message box: " << driver.UnexpectedBoxes[0];
+    });
+    InitStartDll();
+    user.join();
+    // A quit request used to end a stuck window goes no further.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+Driver::Driver(DWORD windowThread)
+    : thread_(windowThread), hook_(SetWindowsHookExW(WH_GETMESSAGE, GetMessageHook, nullptr, windowThread)) {}
+
+Driver::~Driver() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+}
+
+LRESULT CALLBACK Driver::GetMessageHook(int code, WPARAM wp, LPARAM lp) {
+    auto* msg = reinterpret_cast<MSG*>(lp);
+    if (code == HC_ACTION && wp == PM_REMOVE && msg->message == PingMessage()) SetEvent(PingEvent());
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+HWND Driver::WaitForWindow(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < timeoutMs) {
+        FormSearch s{thread_, nullptr};
+        EnumThreadWindows(thread_, FindForm, reinterpret_cast<LPARAM>(&s));
+        if (s.found) {
+            window_ = s.found;
+            Sync();
+            return window_;
+        }
+        Sleep(20);
+    }
+    return nullptr;
+}
+
+HWND Driver::Control(const std::string& name) const {
+    Search s{&name, nullptr};
+    EnumChildWindows(window_, FindByName, reinterpret_cast<LPARAM>(&s));
+    return s.found;
+}
+
+HWND Driver::Need(const std::string& name) const {
+    HWND w = Control(name);
+    EXPECT_NE(w, nullptr) << "no window for component " << name;
+    return w;
+}
+
+RECT Driver::PlaceInParent(HWND control) const {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::string Driver::Text(const std::string& name) const {
+    HWND w = Need(name);
+    if (!w) return {};
+    wchar_t text[4096] = {};
+    DWORD_PTR got = 0;
+    SendMessageTimeoutW(w, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &got);
+    return Narrow(std::wstring(text, got));
+}
+
+void Driver::Post(HWND window, UINT msg, WPARAM wp, LPARAM lp) { PostMessageW(window, msg, wp, lp); }
+
+void Driver::Click(const std::string& name) {
+    HWND w = Need(name);
+    if (!w) return;
+    wchar_t cls[32] = {};
+    GetClassNameW(w, cls, 32);
+    if (std::wstring(cls) == L"Button") {
+        PostMessageW(w, BM_CLICK, 0, 0);
+        Sync();
+        return;
+    }
+    RECT r;
+    GetClientRect(w, &r);
+    ClickAt(w, r.right / 2, r.bottom / 2);
+}
+
+void Driver::ClickAt(HWND control, int x, int y, bool right) {
+    const LPARAM at = MAKELPARAM(x, y);
+    PostMessageW(control, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, at);
+    PostMessageW(control, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, at);
+    Sync();
+}
+
+void Driver::Type(const std::string& name, const std::string& text) {
+    HWND w = Need(name);
+    if (!w) return;
+    for (wchar_t ch : Widen(text)) PostMessageW(w, WM_CHAR, ch, 1);
+    Sync();
+}
+
+void Driver::CloseWindow() {
+    PostMessageW(window_, WM_CLOSE, 0, 0);
+    Sync();
+}
+
+void Driver::Sync() {
+    ResetEvent(PingEvent());
+    // Posted messages come in order: once the ping is taken, all before it were.
+    PostThreadMessageW(thread_, PingMessage(), 0, 0);
+    // A window that has gone takes no more messages: its run has ended.
+    for (int i = 0; i < 500; ++i)
+        if (WaitForSingleObject(PingEvent(), 20) == WAIT_OBJECT_0 || (window_ && !IsWindow(window_))) return;
+}
+
+HWND Driver::OpenBox() const {
+    HWND box = nullptr;
+    EnumThreadWindows(thread_, FindBox, reinterpret_cast<LPARAM>(&box));
+    return box;
+}
+
+std::string Driver::AnswerBox(DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < timeoutMs) {
+        if (HWND box = OpenBox()) {
+            wchar_t text[1024] = {};
+            GetDlgItemTextW(box, 0xFFFF, text, 1024);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            Sync();
+            return Narrow(text);
+        }
+        Sleep(20);
+    }
+    return {};
+}
+
+}  // namespace wt

@@ -1,0 +1,87 @@
+// Drives the plug-in the way its host and its user do: loads the library by
+// name, runs InitStartDll on the calling thread, and works the real window
+// from a second thread through the controls' "ComponentName" property.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wt {
+
+constexpr const wchar_t* kCaption = L"Cartes de Quendral BNF/Gallica";
+
+class Driver;
+
+class Plugin {
+public:
+    Plugin();
+    ~Plugin();
+    Plugin(const Plugin&) = delete;
+    Plugin& operator=(const Plugin&) = delete;
+
+    HMODULE Module() const { return module_; }
+    const char* (*InitTitreDll)() = nullptr;
+    void (*InitStartDll)() = nullptr;
+    int (*RetourDll)() = nullptr;
+
+    // Runs InitStartDll here while the script works the window from another
+    // thread; the window is closed (WM_CLOSE posted) when the script ends.
+    void Run(const std::function<void(Driver&)>& script);
+
+private:
+    HMODULE module_;
+};
+
+class Driver {
+public:
+    explicit Driver(DWORD windowThread);
+    ~Driver();
+
+    // The plug-in's window, once it is shown; nullptr after the time-out.
+    HWND WaitForWindow(DWORD timeoutMs = 20000);
+    HWND Window() const { return window_; }
+
+    // The window of the named component, or nullptr.
+    HWND Control(const std::string& name) const;
+    // Same, failing the test when it is missing.
+    HWND Need(const std::string& name) const;
+    // Place and size relative to the parent's client area.
+    RECT PlaceInParent(HWND control) const;
+
+    std::string Text(const std::string& name) const;
+    // The user's actions, posted to the window's thread, then waited for.
+    void Click(const std::string& name);
+    void ClickAt(HWND control, int x, int y, bool right = false);
+    void Type(const std::string& name, const std::string& text);
+    void Post(HWND window, UINT msg, WPARAM wp = 0, LPARAM lp = 0);
+    void CloseWindow();
+
+    // Waits until the window's thread has handled everything posted so far
+    // (or sits in a message box's loop).
+    void Sync();
+
+    // The text of the next error box shown on the window's thread, pressing
+    // its OK button; empty after the time-out.
+    std::string AnswerBox(DWORD timeoutMs = 10000);
+    // An error box open right now, or nullptr.
+    HWND OpenBox() const;
+    // Boxes answered at the end of the script without the script asking.
+    std::vector<std::string> UnexpectedBoxes;
+
+private:
+    static LRESULT CALLBACK GetMessageHook(int code, WPARAM wp, LPARAM lp);
+    DWORD thread_;
+    HWND window_ = nullptr;
+    HHOOK hook_ = nullptr;
+};
+
+// The component name carried by a window, or "".
+std::string ComponentName(HWND window);
+// Wide text of a Windows-1252 string, and back.
+std::wstring Widen(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
+}  // namespace wt
