@@ -9,11 +9,15 @@ TComponent::TComponent(TComponent* owner, String name) : owner_(owner), name_(st
 }
 
 TComponent::~TComponent() {
-    while (!components_.empty()) delete components_.back();
+    DestroyComponents();
     if (owner_) {
         auto& list = owner_->components_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
+}
+
+void TComponent::DestroyComponents() {
+    while (!components_.empty()) delete components_.back();
 }
 
 TComponent* TComponent::FindComponent(const String& name) const {

@@ -19,7 +19,6 @@ public:
     TComponent(TComponent* owner, String name);
     TComponent(const TComponent&) = delete;
     TComponent& operator=(const TComponent&) = delete;
-    // Frees the owned components, last created first.
     virtual ~TComponent();
 
     const String& Name() const { return name_; }
@@ -27,6 +26,10 @@ public:
     int ComponentCount() const { return static_cast<int>(components_.size()); }
     TComponent* Components(int index) const { return components_.at(static_cast<std::size_t>(index)); }
     TComponent* FindComponent(const String& name) const;
+
+protected:
+    // Frees the owned components, last created first.
+    void DestroyComponents();
 
 private:
     TComponent* owner_;

@@ -60,6 +60,11 @@ void TControl::UserClick() {
     if (OnClick) OnClick(this);
 }
 
+TWinControl::~TWinControl() {
+    // Children that outlive their parent no longer point at it.
+    for (TControl* c : controls_) c->parent_ = nullptr;
+}
+
 void TWinControl::Realign() {
     const TRect client = ClientRect();
     int top = client.Top, bottom = client.Top + client.Height;
@@ -171,6 +176,11 @@ void TSpeedButton::SetDown(bool down) {
     }
     down_ = down;
     Notify(Change::Down);
+}
+
+int TSpeedButton::GlyphImage(bool beingPressed) const {
+    const int image = beingPressed ? 2 : down_ ? 3 : 0;
+    return image < NumGlyphs ? image : 0;
 }
 
 void TSpeedButton::UserClick() {

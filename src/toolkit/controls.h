@@ -115,6 +115,7 @@ protected:
     virtual void TextChanged();
 
 private:
+    friend class TWinControl;
     TWinControl* parent_ = nullptr;
     TRect design_;
     TRect bounds_;
@@ -126,6 +127,7 @@ private:
 class TWinControl : public TControl {
 public:
     using TControl::TControl;
+    ~TWinControl() override;
     const std::vector<TControl*>& Controls() const { return controls_; }
     // Client size; the page control's pages are smaller than the control.
     virtual TRect ClientRect() const { return {0, 0, Width(), Height()}; }
@@ -244,6 +246,10 @@ public:
     // allow all up never releases its pressed button.
     void SetDown(bool down);
     void UserClick() override;
+    // The glyph's image to show: its images stand side by side in the order
+    // up, disabled, being pressed, held pressed; a state without its own
+    // image shows the first.
+    int GlyphImage(bool beingPressed) const;
 
 private:
     bool down_ = false;

@@ -13,6 +13,8 @@ TForm::~TForm() {
     std::vector<TControl*> all = AllControls();
     for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->DetachPeer();
     DetachPeer();
+    // The components go while the form is still whole.
+    DestroyComponents();
 }
 
 void TForm::SetClientSize(int width, int height) {
