@@ -40,7 +40,7 @@ TEST(Title, SamePointerToTheSameConstantText) {
 TEST(ReturnCode, MinusOneBeforeAndAfterAWindow) {
     wt::Plugin plugin;
     EXPECT_EQ(plugin.RetourDll(), -1);
-    plugin.Run([](wt::Driver&) {});
+    wt::RunWindow(plugin, [](wt::Driver&) {});
     EXPECT_EQ(plugin.RetourDll(), -1);
 }
 
@@ -95,7 +95,7 @@ TEST(Window, TwoRunsInOneLoadEachOpenAndClose) {
     wt::Plugin plugin;
     for (const char* closer : {"close box", "Fermer"}) {
         bool seen = false;
-        plugin.Run([&](wt::Driver& d) {
+        wt::RunWindow(plugin, [&](wt::Driver& d) {
             seen = true;
             EXPECT_NE(d.Control("Classeur"), nullptr);
             if (std::string(closer) == "Fermer")
@@ -114,14 +114,14 @@ TEST(Window, ModalOverTheHostsWindows) {
     HWND host = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
                                 nullptr, nullptr, nullptr);
     ASSERT_NE(host, nullptr);
-    plugin.Run([&](wt::Driver&) { EXPECT_FALSE(IsWindowEnabled(host)) << "the host is disabled meanwhile"; });
+    wt::RunWindow(plugin, [&](wt::Driver&) { EXPECT_FALSE(IsWindowEnabled(host)) << "the host is disabled meanwhile"; });
     EXPECT_TRUE(IsWindowEnabled(host));
     DestroyWindow(host);
 }
 
 TEST(Window, SizeAndStyle) {
     wt::Plugin plugin;
-    plugin.Run([](wt::Driver& d) {
+    wt::RunWindow(plugin, [](wt::Driver& d) {
         RECT client;
         GetClientRect(d.Window(), &client);
         EXPECT_EQ(client.right, 742);
@@ -141,8 +141,8 @@ TEST(Window, SizeAndStyle) {
 
 TEST(Window, ComponentNamesGoWithTheirWindows) {
     wt::Plugin plugin;
-    plugin.Run([](wt::Driver& d) {
-        EXPECT_EQ(wt::ComponentName(d.Need("BtClose")), "BtClose");
+    wt::RunWindow(plugin, [](wt::Driver& d) {
+        EXPECT_EQ(wt::ComponentName(d.Control("BtClose")), "BtClose");
         EXPECT_NE(GlobalFindAtomW(L"Classeur"), 0);
     });
     EXPECT_EQ(GlobalFindAtomW(L"Classeur"), 0) << "the name atoms are deleted with the windows";

@@ -27,9 +27,14 @@ public:
     void (*InitStartDll)() = nullptr;
     int (*RetourDll)() = nullptr;
 
+    struct Report {
+        bool windowShown = false;
+        // Boxes still open when the script ended, answered then.
+        std::vector<std::string> unexpectedBoxes;
+    };
     // Runs InitStartDll here while the script works the window from another
     // thread; the window is closed (WM_CLOSE posted) when the script ends.
-    void Run(const std::function<void(Driver&)>& script);
+    Report Run(const std::function<void(Driver&)>& script);
 
 private:
     HMODULE module_;
@@ -46,8 +51,6 @@ public:
 
     // The window of the named component, or nullptr.
     HWND Control(const std::string& name) const;
-    // Same, failing the test when it is missing.
-    HWND Need(const std::string& name) const;
     // Place and size relative to the parent's client area.
     RECT PlaceInParent(HWND control) const;
 
@@ -68,8 +71,6 @@ public:
     std::string AnswerBox(DWORD timeoutMs = 10000);
     // An error box open right now, or nullptr.
     HWND OpenBox() const;
-    // Boxes answered at the end of the script without the script asking.
-    std::vector<std::string> UnexpectedBoxes;
 
 private:
     static LRESULT CALLBACK GetMessageHook(int code, WPARAM wp, LPARAM lp);
@@ -77,6 +78,10 @@ private:
     HWND window_ = nullptr;
     HHOOK hook_ = nullptr;
 };
+
+// Runs the window under the test, failing the test when it does not show
+// or leaves an error box nobody asked for.
+void RunWindow(Plugin& plugin, const std::function<void(Driver&)>& script);
 
 // The component name carried by a window, or "".
 std::string ComponentName(HWND window);

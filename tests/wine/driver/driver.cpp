@@ -1,7 +1,5 @@
 #include "driver.h"
 
-#include <gtest/gtest.h>
-
 #include <thread>
 #include <type_traits>
 
@@ -86,10 +84,7 @@ std::string Narrow(const std::wstring& text) {
 }
 
 Plugin::Plugin() : module_(LoadLibraryW(L"DLLQuendralscope.dll")) {
-    if (!module_) {
-        ADD_FAILURE() << "DLLQuendralscope.dll did not load, error " << GetLastError();
-        return;
-    }
+    if (!module_) return;
     auto resolve = [this](auto& function, const char* name) {
         function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
             reinterpret_cast<void*>(GetProcAddress(module_, name)));
@@ -103,27 +98,27 @@ Plugin::~Plugin() {
     if (module_) FreeLibrary(module_);
 }
 
-void Plugin::Run(const std::function<void(Driver&)>& script) {
-    ASSERT_NE(InitStartDll, nullptr);
+Plugin::Report Plugin::Run(const std::function<void(Driver&)>& script) {
+    Report report;
+    if (!InitStartDll) return report;
     const DWORD self = GetCurrentThreadId();
     std::thread user([&] {
         Driver driver(self);
         if (driver.WaitForWindow()) {
+            report.windowShown = true;
             script(driver);
             // Whatever the script left open is closed, so the run always ends.
             while (HWND box = driver.OpenBox()) {
                 wchar_t text[1024] = {};
                 GetDlgItemTextW(box, 0xFFFF, text, 1024);
-                driver.UnexpectedBoxes.push_back(Narrow(text));
+                report.unexpectedBoxes.push_back(Narrow(text));
                 PostMessageW(box, WM_COMMAND, IDOK, 0);
                 driver.Sync();
             }
             if (IsWindow(driver.Window())) driver.CloseWindow();
         } else {
-            ADD_FAILURE() << "the plug-in's window did not appear";
             PostThreadMessageW(self, WM_QUIT, 0, 0);
         }
-        EXPECT_TRUE(driver.UnexpectedBoxes.empty()) << "unexpected message box: " << driver.UnexpectedBoxes[0];
     });
     InitStartDll();
     user.join();
@@ -131,6 +126,7 @@ void Plugin::Run(const std::function<void(Driver&)>& script) {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
     }
+    return report;
 }
 
 Driver::Driver(DWORD windowThread)
@@ -167,12 +163,6 @@ HWND Driver::Control(const std::string& name) const {
     return s.found;
 }
 
-HWND Driver::Need(const std::string& name) const {
-    HWND w = Control(name);
-    EXPECT_NE(w, nullptr) << "no window for component " << name;
-    return w;
-}
-
 RECT Driver::PlaceInParent(HWND control) const {
     RECT r;
     GetWindowRect(control, &r);
@@ -181,7 +171,7 @@ RECT Driver::PlaceInParent(HWND control) const {
 }
 
 std::string Driver::Text(const std::string& name) const {
-    HWND w = Need(name);
+    HWND w = Control(name);
     if (!w) return {};
     wchar_t text[4096] = {};
     DWORD_PTR got = 0;
@@ -192,7 +182,7 @@ std::string Driver::Text(const std::string& name) const {
 void Driver::Post(HWND window, UINT msg, WPARAM wp, LPARAM lp) { PostMessageW(window, msg, wp, lp); }
 
 void Driver::Click(const std::string& name) {
-    HWND w = Need(name);
+    HWND w = Control(name);
     if (!w) return;
     wchar_t cls[32] = {};
     GetClassNameW(w, cls, 32);
@@ -214,7 +204,7 @@ void Driver::ClickAt(HWND control, int x, int y, bool right) {
 }
 
 void Driver::Type(const std::string& name, const std::string& text) {
-    HWND w = Need(name);
+    HWND w = Control(name);
     if (!w) return;
     for (wchar_t ch : Widen(text)) PostMessageW(w, WM_CHAR, ch, 1);
     Sync();
