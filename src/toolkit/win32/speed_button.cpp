@@ -109,15 +109,7 @@ bool SpeedButtonPeer::OnMessage(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
         HDC dc = BeginPaint(Window(), &ps);
         RECT client;
         GetClientRect(Window(), &client);
-        // Drawn off screen first, so that a repaint does not flicker.
-        HDC buffer = CreateCompatibleDC(dc);
-        HBITMAP surface = CreateCompatibleBitmap(dc, client.right, client.bottom);
-        HGDIOBJ old = SelectObject(buffer, surface);
-        Paint(buffer, client);
-        BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-        SelectObject(buffer, old);
-        DeleteObject(surface);
-        DeleteDC(buffer);
+        Paint(dc, client);
         EndPaint(Window(), &ps);
         return true;
     }
@@ -126,13 +118,6 @@ bool SpeedButtonPeer::OnMessage(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
 }
 
 void SpeedButtonPeer::Paint(HDC dc, const RECT& client) {
-    const bool sunken = beingPressed_ || button_.Down();
-    RECT face = client;
-    const COLORREF colour = ToColorRef(button_.Color);
-    HBRUSH brush = CreateSolidBrush(sunken ? Darker(colour) : colour);
-    FillRect(dc, &face, brush);
-    DeleteObject(brush);
-
     // Glyph first, then the caption, the two centred together in the face.
     const TBitmap& glyph = button_.Glyph;
     const int images = button_.NumGlyphs > 0 ? button_.NumGlyphs : 1;
@@ -143,9 +128,21 @@ void SpeedButtonPeer::Paint(HDC dc, const RECT& client) {
     if (!caption.empty()) GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
     const int gap = imageWidth > 0 && text.cx > 0 ? kGlyphCaptionGap : 0;
     const int left = (client.right - (imageWidth + gap + text.cx)) / 2;
-    if (imageWidth > 0)
-        DrawImage(dc, glyph, button_.GlyphImage(beingPressed_), imageWidth, left,
-                  (client.bottom - glyph.Height) / 2);
+    const int top = (client.bottom - glyph.Height) / 2;
+    if (imageWidth > 0) DrawImage(dc, glyph, button_.GlyphImage(beingPressed_), imageWidth, left, top);
+
+    // The face around the opaque glyph: no pixel is painted twice, so a
+    // repaint does not flicker.
+    const bool sunken = beingPressed_ || button_.Down();
+    const COLORREF colour = ToColorRef(button_.Color);
+    RECT face = client;
+    const int saved = SaveDC(dc);
+    if (imageWidth > 0) ExcludeClipRect(dc, left, top, left + imageWidth, top + glyph.Height);
+    HBRUSH brush = CreateSolidBrush(sunken ? Darker(colour) : colour);
+    FillRect(dc, &face, brush);
+    DeleteObject(brush);
+    RestoreDC(dc, saved);
+
     if (!caption.empty()) {
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, ToColorRef(button_.Font.Color));
