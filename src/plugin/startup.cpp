@@ -1,0 +1,53 @@
+// Start-up: the skin, the map folder and the host's place from the
+// registry, and the first estimate.
+#include "unit1.h"
+
+#include "toolkit/platform.h"
+#include "toolkit/registry.h"
+#include "toolkit/skin.h"
+
+namespace quendral {
+
+namespace {
+
+String HostSkinPath() {
+    tk::TRegIniFile reader;
+    if (!reader.OpenKey("\\SOFTWARE\\Arbrelis", false)) return String();
+    return reader.ReadString("Settings", "SkinName", "");
+}
+
+}  // namespace
+
+void TForm1::FormCreate(tk::TComponent*) {
+    const String skinPath = HostSkinPath();
+    if (tk::CurrentPlatform().Files->FileExists(skinPath))
+        SkinData1->SetSkinFile(skinPath);
+    else
+        SkinData1->LoadSkinFromStore(0);
+    SkinData1->SetActive(true);
+
+    {
+        tk::TRegistry reader;
+        if (reader.KeyExists("Software\\Quendralscope")) {
+            reader.OpenKey("Software\\Quendralscope", false);
+            Unit1.MapFolder = reader.ReadString("dossier");
+            DirCartes->SetCaption(Unit1.MapFolder);
+        }
+    }
+
+    {
+        tk::TRegistry reader;
+        if (reader.KeyExists("\\SOFTWARE\\Arbrelis\\Quendral")) {
+            reader.OpenKey("\\SOFTWARE\\Arbrelis\\Quendral", false);
+            // The town goes last: each coordinate that changes empties it.
+            EditLat->SetText(reader.ReadString("LATITUDE"));
+            EditLong->SetText(reader.ReadString("LONGITUDE"));
+            PanelVille->SetCaption(reader.ReadString("VILLE"));
+        }
+    }
+
+    // The first estimate is the button's: the guarded read, then the search.
+    BtSelectCarteClick(this);
+}
+
+}  // namespace quendral
