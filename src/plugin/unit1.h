@@ -4,6 +4,8 @@
 #include "core/locator.h"
 #include "toolkit/forms.h"
 
+#include <cstdint>
+
 namespace tk {
 class TWebBrowser;
 class TShellComboBox;
@@ -28,6 +30,9 @@ struct ModuleState {
 // The module state of the loaded library (members are released in the
 // reverse order of their declaration when it unloads).
 extern ModuleState Unit1;
+
+// The title TextTitre shows for a sheet number text.
+String SheetTitle(const String& sheet);
 
 class TForm1 : public tk::TForm {
 public:
@@ -82,9 +87,34 @@ public:
 
     // Handlers.
     void FormCreate(tk::TComponent* sender);
+    // Sheet locator: the bounds and the place converted from their texts, the
+    // estimate for a place, and the button that runs both.
+    void ReadGridBounds();
+    void LocateSheet(long double latitude, long double longitude);
+    void BtSelectCarteClick(tk::TComponent* sender);
     void EditLatChange(tk::TComponent* sender);
     void EditLongChange(tk::TComponent* sender);
     void BtCloseClick(tk::TComponent* sender);
+    // Pages of the browser: the page buffer written to the page file and
+    // shown, the help page, the tile page, the links and the progress.
+    void ShowPageFile();
+    void ShowInstallHelp();
+    void BtInstallCarteClick(tk::TComponent* sender);
+    void BtSiteClick(tk::TComponent* sender);
+    void BtForumClick(tk::TComponent* sender);
+    void WebBrowser1ProgressChange(tk::TComponent* sender, std::int32_t progress, std::int32_t progressMax);
+    void BtAfficheClick(tk::TComponent* sender);
+    // Sheet grid and selection: presses the button of CurrentSheet and gives
+    // it the selected caption.
+    void HighlightSheetButton();
+    void s1Click(tk::TComponent* sender);
+    void ComboBoxQuendralChange(tk::TComponent* sender);
+    // Map folder page: the chooser shown and closed, the folder last clicked
+    // in the tree, and the selected folder kept as the map folder.
+    void BtChangeClick(tk::TComponent* sender);
+    void BtExitClick(tk::TComponent* sender);
+    void ShellTreeView1Click(tk::TComponent* sender);
+    void BtOKChangeClick(tk::TComponent* sender);
 
 private:
     template <class T>

@@ -14,19 +14,6 @@ COLORREF Darker(COLORREF c) {
     return RGB(GetRValue(c) * 3 / 4, GetGValue(c) * 3 / 4, GetBValue(c) * 3 / 4);
 }
 
-// Draws one image of a glyph whose images stand side by side, opaque.
-void DrawImage(HDC dc, const TBitmap& glyph, int image, int imageWidth, int x, int y) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = glyph.Width;
-    info.bmiHeader.biHeight = -glyph.Height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    StretchDIBits(dc, x, y, imageWidth, glyph.Height, image * imageWidth, 0, imageWidth, glyph.Height,
-                  glyph.Bgra.data(), &info, DIB_RGB_COLORS, SRCCOPY);
-}
-
 }  // namespace
 
 SpeedButtonPeer::SpeedButtonPeer(TSpeedButton& button)
@@ -129,7 +116,8 @@ void SpeedButtonPeer::Paint(HDC dc, const RECT& client) {
     const int gap = imageWidth > 0 && text.cx > 0 ? kGlyphCaptionGap : 0;
     const int left = (client.right - (imageWidth + gap + text.cx)) / 2;
     const int top = (client.bottom - glyph.Height) / 2;
-    if (imageWidth > 0) DrawImage(dc, glyph, button_.GlyphImage(beingPressed_), imageWidth, left, top);
+    // The images stand side by side in the glyph.
+    if (imageWidth > 0) DrawBitmap(dc, glyph, button_.GlyphImage(beingPressed_) * imageWidth, imageWidth, left, top);
 
     // The face around the opaque glyph: no pixel is painted twice, so a
     // repaint does not flicker.

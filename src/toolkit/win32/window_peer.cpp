@@ -139,6 +139,18 @@ HFONT FontHandle(const TFont& font) {
     return f;
 }
 
+void DrawBitmap(HDC dc, const TBitmap& bitmap, int left, int width, int x, int y) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = bitmap.Width;
+    info.bmiHeader.biHeight = -bitmap.Height;  // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(dc, x, y, width, bitmap.Height, left, 0, width, bitmap.Height, bitmap.Bgra.data(), &info,
+                  DIB_RGB_COLORS, SRCCOPY);
+}
+
 HINSTANCE ModuleInstance() {
     HMODULE module = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,

@@ -48,6 +48,8 @@ private:
 COLORREF ToColorRef(TColor color);
 // Shared font object for a toolkit font.
 HFONT FontHandle(const TFont& font);
+// Draws the columns [left, left + width) of a toolkit bitmap at (x, y), opaque.
+void DrawBitmap(HDC dc, const TBitmap& bitmap, int left, int width, int x, int y);
 // The library's module handle.
 HINSTANCE ModuleInstance();
 // Registers a window class of our own, once; returns its name.

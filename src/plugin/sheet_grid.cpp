@@ -1,0 +1,29 @@
+#include "sheet_grid.h"
+
+#include "core/sheet_buttons.h"
+#include "toolkit/platform.h"
+
+namespace quendral {
+
+void BuildSheetButtons(tk::TForm& form, tk::TPanel& panel35) {
+    tk::IResources& resources = *tk::CurrentPlatform().Resources;
+    tk::TSpeedButton* first = nullptr;
+    for (const core::SheetButtonSpec& spec : core::SheetButtons()) {
+        auto* button = new tk::TSpeedButton(&form, spec.name);
+        button->SetParent(&panel35);
+        button->SetDesignBounds({spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height});
+        // The glyph resources are named as their buttons.
+        button->Glyph = resources.Bitmap(spec.name);
+        button->NumGlyphs = spec.imageCount;
+        button->Hint = spec.hint;
+        button->ShowHint = true;
+        button->Flat = true;
+        button->Transparent = false;
+        button->GroupIndex = 1;
+        button->AllowAllUp = false;
+        if (!first) first = button;
+    }
+    first->SetDown(true);
+}
+
+}  // namespace quendral
