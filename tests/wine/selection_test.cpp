@@ -81,6 +81,7 @@ TEST(SheetGrid, ClicksAndListChoicesShowTheSheetEverywhere) {
     struct Step {
         const char* what;
         const char* click;  // a button's name, or nullptr to choose listIndex
+        const char* typed;  // or a text typed into the list
         int listIndex;
         const char* title;
         const char* listText;
@@ -88,13 +89,15 @@ TEST(SheetGrid, ClicksAndListChoicesShowTheSheetEverywhere) {
         const char* captioned;  // "" for none
     };
     const Step steps[] = {
-        {"a click", "s47", 0, "Carte de Quendral n° 47", "Carte 47 : Auxerre", "s47", "s47"},
-        {"a click on the pressed button", "s47", 0, "Carte de Quendral n° 47", "Carte 47 : Auxerre", "s47", "s47"},
-        {"the item of the sheet without a button", nullptr, 159, "Carte de Quendral n° 160", "Carte 160 inexistante",
-         "s47", ""},
-        {"a list choice", nullptr, 99, "Carte de Quendral n° 100", "Carte 100 : Luçon", "s100", "s100"},
-        {"the last sheet", "s182", 0, "Carte de Quendral n° 182", "Carte 182 : Cap Camarat", "s182", "s182"},
-        {"sheet 1 chosen", nullptr, 0, "Carte de Quendral n° 1", "Carte 1 : Paris", "s1", "s1"},
+        {"a click", "s47", nullptr, 0, "Carte de Quendral n° 47", "Carte 47 : Auxerre", "s47", "s47"},
+        {"a click on the pressed button", "s47", nullptr, 0, "Carte de Quendral n° 47", "Carte 47 : Auxerre", "s47",
+         "s47"},
+        {"a typed text that leaves no item selected", nullptr, "z", 0, "Carte de Quendral n° 47", "z", "s47", "s47"},
+        {"the item of the sheet without a button", nullptr, nullptr, 159, "Carte de Quendral n° 160",
+         "Carte 160 inexistante", "s47", ""},
+        {"a list choice", nullptr, nullptr, 99, "Carte de Quendral n° 100", "Carte 100 : Luçon", "s100", "s100"},
+        {"the last sheet", "s182", nullptr, 0, "Carte de Quendral n° 182", "Carte 182 : Cap Camarat", "s182", "s182"},
+        {"sheet 1 chosen", nullptr, nullptr, 0, "Carte de Quendral n° 1", "Carte 1 : Paris", "s1", "s1"},
     };
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {
@@ -104,6 +107,11 @@ TEST(SheetGrid, ClicksAndListChoicesShowTheSheetEverywhere) {
             SCOPED_TRACE(s.what);
             if (s.click)
                 d.Click(s.click);
+            else if (s.typed) {
+                // Typed over the whole text, as after a triple click.
+                SendMessageW(Need(d, "ComboBoxQuendral"), CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+                d.Type("ComboBoxQuendral", s.typed);
+            }
             else
                 ChooseItem(d, s.listIndex);
             EXPECT_EQ(d.Text("TextTitre"), s.title);
