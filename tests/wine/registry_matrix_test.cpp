@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 
@@ -41,6 +42,9 @@ const char* NameOf(Variant k) {
     }
     return "";
 }
+
+void PrintTo(Value v, std::ostream* os) { *os << NameOf(v); }
+void PrintTo(Variant k, std::ostream* os) { *os << NameOf(k); }
 
 const wchar_t* KeyOf(Value v) {
     switch (v) {
