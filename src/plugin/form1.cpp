@@ -43,6 +43,4 @@ void TForm1::EditLongChange(tk::TComponent*) {
 
 void TForm1::BtCloseClick(tk::TComponent*) { Close(); }
 
-void TForm1::FormCreate(tk::TComponent*) {}
-
 }  // namespace quendral

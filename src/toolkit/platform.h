@@ -4,6 +4,9 @@
 
 #include "controls.h"
 #include "files.h"
+#include "locale.h"
+#include "registry_store.h"
+#include "resources.h"
 
 namespace tk {
 
@@ -23,6 +26,9 @@ public:
 struct Platform {
     IWindowing* Windowing = nullptr;
     IFileSystem* Files = nullptr;
+    IResources* Resources = nullptr;
+    IRegistryStore* Registry = nullptr;
+    IRegionalSettings* Regional = nullptr;
 };
 
 // The back ends in use; set once by the library, or by a test fixture.

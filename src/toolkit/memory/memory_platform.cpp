@@ -6,6 +6,9 @@ MemoryPlatform::MemoryPlatform() {
     Platform& p = CurrentPlatform();
     p.Windowing = &Windowing;
     p.Files = &Files;
+    p.Registry = &Registry;
+    p.Regional = &Regional;
+    p.Resources = &Resources;
 }
 
 MemoryPlatform::~MemoryPlatform() { CurrentPlatform() = Platform{}; }

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "memory_files.h"
+#include "memory_locale.h"
+#include "memory_registry.h"
+#include "memory_resources.h"
 #include "memory_windowing.h"
 
 namespace tk {
@@ -16,6 +19,9 @@ public:
 
     MemoryWindowing Windowing;
     MemoryFiles Files;
+    MemoryRegistry Registry;
+    MemoryRegionalSettings Regional;
+    MemoryResources Resources;
 };
 
 }  // namespace tk

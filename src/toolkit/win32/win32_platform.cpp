@@ -6,6 +6,9 @@ Win32Platform::Win32Platform() {
     Platform& p = CurrentPlatform();
     p.Windowing = &windowing_;
     p.Files = &files_;
+    p.Registry = &registry_;
+    p.Regional = &regional_;
+    p.Resources = &resources_;
 }
 
 Win32Platform::~Win32Platform() { CurrentPlatform() = Platform{}; }

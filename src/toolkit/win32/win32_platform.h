@@ -3,6 +3,9 @@
 #pragma once
 
 #include "win32_files.h"
+#include "win32_locale.h"
+#include "win32_registry.h"
+#include "win32_resources.h"
 #include "win32_windowing.h"
 
 namespace tk::win32 {
@@ -17,6 +20,9 @@ public:
 private:
     Win32Windowing windowing_;
     Win32Files files_;
+    Win32Registry registry_;
+    Win32RegionalSettings regional_;
+    Win32Resources resources_;
 };
 
 }  // namespace tk::win32
