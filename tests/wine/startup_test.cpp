@@ -41,7 +41,9 @@ TEST_F(Startup, HostPlaceUnderEitherSeparator) {
         const char* threshold;  // Panel2
     } cases[] = {
         {L",", "48,85", "2,35", " Carte estimée : n° 1", "42,9210526"},
-        {L".", "48.85", "2.35", "", ""},  // the bound texts, written with a comma, do not convert
+        // The bound texts, written with a comma, do not convert: no estimate either way.
+        {L".", "48.85", "2.35", "", ""},
+        {L".", "48,85", "2,35", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(wt::Narrow(c.separator));
