@@ -7,6 +7,7 @@
 #include "locale.h"
 #include "registry_store.h"
 #include "resources.h"
+#include "shell_namespace.h"
 
 namespace tk {
 
@@ -29,6 +30,7 @@ struct Platform {
     IResources* Resources = nullptr;
     IRegistryStore* Registry = nullptr;
     IRegionalSettings* Regional = nullptr;
+    IShellNamespace* Shell = nullptr;
 };
 
 // The back ends in use; set once by the library, or by a test fixture.

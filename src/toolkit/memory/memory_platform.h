@@ -6,6 +6,7 @@
 #include "memory_locale.h"
 #include "memory_registry.h"
 #include "memory_resources.h"
+#include "memory_shell.h"
 #include "memory_windowing.h"
 
 namespace tk {
@@ -22,6 +23,7 @@ public:
     MemoryRegistry Registry;
     MemoryRegionalSettings Regional;
     MemoryResources Resources;
+    MemoryShell Shell;
 };
 
 }  // namespace tk

@@ -9,6 +9,7 @@ Win32Platform::Win32Platform() {
     p.Registry = &registry_;
     p.Regional = &regional_;
     p.Resources = &resources_;
+    p.Shell = &shell_;
 }
 
 Win32Platform::~Win32Platform() { CurrentPlatform() = Platform{}; }

@@ -2,6 +2,7 @@
 // object lives.
 #pragma once
 
+#include "shell_namespace.h"
 #include "win32_files.h"
 #include "win32_locale.h"
 #include "win32_registry.h"
@@ -23,6 +24,7 @@ private:
     Win32Registry registry_;
     Win32RegionalSettings regional_;
     Win32Resources resources_;
+    Win32Shell shell_;
 };
 
 }  // namespace tk::win32

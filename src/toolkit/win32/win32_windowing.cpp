@@ -2,6 +2,8 @@
 
 #include "button.h"
 #include "containers.h"
+#include "shell_combo_box.h"
+#include "shell_tree_view.h"
 
 #include <commctrl.h>
 
@@ -38,6 +40,8 @@ std::unique_ptr<IControlPeer> CreatePeer(TControl& c) {
     if (auto* sheet = dynamic_cast<TTabSheet*>(&c)) return std::make_unique<ContainerPeer>(*sheet, L"TTabSheet");
     if (auto* panel = dynamic_cast<TPanel*>(&c)) return std::make_unique<ContainerPeer>(*panel, L"TPanel");
     if (auto* button = dynamic_cast<TButton*>(&c)) return std::make_unique<ButtonPeer>(*button);
+    if (auto* tree = dynamic_cast<TShellTreeView*>(&c)) return std::make_unique<ShellTreeViewPeer>(*tree);
+    if (auto* combo = dynamic_cast<TShellComboBox*>(&c)) return std::make_unique<ShellComboBoxPeer>(*combo);
     return nullptr;
 }
 
@@ -70,7 +74,8 @@ BOOL CALLBACK DisableOther(HWND w, LPARAM lp) {
 
 void Win32Windowing::CreateWindows(TForm& form) {
     ActivationScope scope;
-    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES |
+                                         ICC_TREEVIEW_CLASSES | ICC_USEREX_CLASSES};
     InitCommonControlsEx(&icc);
     form.AttachPeer(std::make_unique<FormPeer>(form));
     for (TControl* c : form.AllControls()) c->AttachPeer(CreatePeer(*c));
