@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "layout.h"
+#include "sheet_grid.h"
 
 #include <stdexcept>
 
@@ -19,6 +20,7 @@ TForm1::TForm1(tk::TComponent* owner) : tk::TForm(owner, "Form1") {
     SetText("Cartes de Quendral BNF/Gallica");
     SetClientSize(742, 551);
     BuildLayout(*this);
+    BuildSheetButtons(*this, *Find<tk::TPanel>("Panel35"));
 
     Classeur = Find<tk::TPageControl>("Classeur");
     TabSheet1 = Classeur->Pages(0);
@@ -29,6 +31,9 @@ TForm1::TForm1(tk::TComponent* owner) : tk::TForm(owner, "Form1") {
 
     OnCreate = [this](tk::TComponent* s) { FormCreate(s); };
     BtClose->OnClick = [this](tk::TComponent* s) { BtCloseClick(s); };
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* sheet = dynamic_cast<tk::TSpeedButton*>(Components(i)))
+            sheet->OnClick = [this](tk::TComponent* s) { s1Click(s); };
 }
 
 void TForm1::EditLatChange(tk::TComponent*) {

@@ -2,6 +2,7 @@
 
 #include "button.h"
 #include "containers.h"
+#include "speed_button.h"
 #include "shell_combo_box.h"
 #include "shell_tree_view.h"
 
@@ -40,6 +41,7 @@ std::unique_ptr<IControlPeer> CreatePeer(TControl& c) {
     if (auto* sheet = dynamic_cast<TTabSheet*>(&c)) return std::make_unique<ContainerPeer>(*sheet, L"TTabSheet");
     if (auto* panel = dynamic_cast<TPanel*>(&c)) return std::make_unique<ContainerPeer>(*panel, L"TPanel");
     if (auto* button = dynamic_cast<TButton*>(&c)) return std::make_unique<ButtonPeer>(*button);
+    if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) return std::make_unique<SpeedButtonPeer>(*speed);
     if (auto* tree = dynamic_cast<TShellTreeView*>(&c)) return std::make_unique<ShellTreeViewPeer>(*tree);
     if (auto* combo = dynamic_cast<TShellComboBox*>(&c)) return std::make_unique<ShellComboBoxPeer>(*combo);
     return nullptr;
