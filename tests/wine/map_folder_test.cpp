@@ -19,7 +19,9 @@ const std::string kFormer = "C:\\Anciennes cartes";
 // The test's own folder on drive C, removed with what was written into it.
 class TestFolder {
 public:
-    TestFolder() { EXPECT_TRUE(CreateDirectoryW(wt::Widen(kFolder).c_str(), nullptr)); }
+    TestFolder() {
+        EXPECT_TRUE(CreateDirectoryW(wt::Widen(kFolder).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    }
     ~TestFolder() {
         DeleteFileW(wt::Widen(kFolder + "\\Document.htm").c_str());
         RemoveDirectoryW(wt::Widen(kFolder).c_str());
@@ -191,6 +193,22 @@ TEST(MapFolderChooser, DriveCPickedInTheComboBoxIsStoredAsTheLetterAndColon) {
         d.Click("BtChange");
         ClickItem(d, tree, Next(tree, TVGN_CARET));
         EXPECT_EQ(d.Text("LabelDir"), "C:");
+    });
+}
+
+TEST(MapFolderChooser, AFolderReachedWithTheKeyboardIsStoredWhileTheLabelKeepsTheLastClick) {
+    wt::CleanHostKeys keys;
+    TestFolder folder;
+    wt::Plugin plugin;
+    wt::RunWindow(plugin, [](wt::Driver& d) {
+        HWND tree = ChooseTestFolder(d);
+        // The left arrow on a folder without open subfolders goes to its parent.
+        d.Post(tree, WM_KEYDOWN, VK_LEFT, 0);
+        d.Sync();
+        EXPECT_NE(SelectedItem(tree).find("(C:)"), std::string::npos);
+        EXPECT_EQ(d.Text("LabelDir"), kFolder);
+        d.Click("BtOKChange");
+        EXPECT_EQ(StoredFolder(), "C:");
     });
 }
 
