@@ -2,8 +2,13 @@
 
 #include "layout.h"
 #include "sheet_grid.h"
+#include "toolkit/shell_controls.h"
+#include "toolkit/skin.h"
+#include "toolkit/web_browser.h"
 
 #include <stdexcept>
+#include <string>
+#include <type_traits>
 
 namespace quendral {
 
@@ -22,14 +27,52 @@ TForm1::TForm1(tk::TComponent* owner) : tk::TForm(owner, "Form1") {
     BuildLayout(*this);
     BuildSheetButtons(*this, *Find<tk::TPanel>("Panel35"));
 
-    Classeur = Find<tk::TPageControl>("Classeur");
-    TabSheet1 = Classeur->Pages(0);
-    TabSheet2 = Classeur->Pages(1);
-    TabSheet3 = Classeur->Pages(2);
-    TabSheet4 = Classeur->Pages(3);
-    BtClose = Find<tk::TButton>("BtClose");
+    // Each field holds the component of its own name.
+    auto bind = [this](auto*& field, const String& name) {
+        field = Find<std::remove_pointer_t<std::remove_reference_t<decltype(field)>>>(name);
+    };
+    bind(Classeur, "Classeur");
+    bind(TabSheet1, "TabSheet1");
+    bind(TabSheet2, "TabSheet2");
+    bind(TabSheet3, "TabSheet3");
+    bind(TabSheet4, "TabSheet4");
+    bind(TextTitre, "TextTitre");
+    bind(ComboBoxQuendral, "ComboBoxQuendral");
+    bind(PanelVille, "PanelVille");
+    bind(EditLat, "EditLat");
+    bind(EditLong, "EditLong");
+    bind(PanelNo, "PanelNo");
+    bind(BtSelectCarte, "BtSelectCarte");
+    bind(BtAffiche, "BtAffiche");
+    bind(BtInstallCarte, "BtInstallCarte");
+    bind(BtClose, "BtClose");
+    bind(BtSite, "BtSite");
+    bind(BtForum, "BtForum");
+    bind(BtCarteWeb, "BtCarteWeb");
+    bind(BarreAdresse, "BarreAdresse");
+    bind(WebBrowser1, "WebBrowser1");
+    bind(ProgressBar1, "ProgressBar1");
+    bind(MemoHtml, "MemoHtml");
+    bind(PanelChangeDossier, "PanelChangeDossier");
+    bind(DirCartes, "DirCartes");
+    bind(BtChange, "BtChange");
+    bind(PanelSelectDossier, "PanelSelectDossier");
+    bind(ShellComboBox1, "ShellComboBox1");
+    bind(ShellTreeView1, "ShellTreeView1");
+    bind(LabelDir, "LabelDir");
+    bind(BtExit, "BtExit");
+    bind(BtOKChange, "BtOKChange");
+    bind(EditLatMaxi, "EditLatMaxi");
+    bind(EditLatMini, "EditLatMini");
+    bind(EditLongMaxi, "EditLongMaxi");
+    bind(EditLongMini, "EditLongMini");
+    for (int i = 0; i < 33; ++i) bind(Panels[i], "Panel" + std::to_string(i + 1));
+    bind(SkinData1, "SkinData1");
+    bind(SkinStore1, "SkinStore1");
 
     OnCreate = [this](tk::TComponent* s) { FormCreate(s); };
+    EditLat->OnChange = [this](tk::TComponent* s) { EditLatChange(s); };
+    EditLong->OnChange = [this](tk::TComponent* s) { EditLongChange(s); };
     BtClose->OnClick = [this](tk::TComponent* s) { BtCloseClick(s); };
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* sheet = dynamic_cast<tk::TSpeedButton*>(Components(i)))

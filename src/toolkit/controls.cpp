@@ -1,9 +1,9 @@
 #include "controls.h"
 
 #include "files.h"
+#include "jpeg_decode.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace tk {
 
@@ -118,9 +118,15 @@ void TMemo::Add(const String& line) {
 
 void TMemo::SaveToFile(const String& path) const { WriteNewFile(path, lines_.JoinedText()); }
 
-void TMemo::UserEditLines(std::vector<String> lines) {
+void TMemo::UserEdit(const String& text) {
     lines_.Clear();
-    for (auto& l : lines) lines_.Add(l);
+    if (text.empty()) return;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find("\r\n", start);
+        lines_.Add(text.substr(start, end - start));
+        if (end == String::npos) return;
+        start = end + 2;
+    }
 }
 
 void TComboBox::SetItems(const std::vector<String>& items) {
@@ -142,9 +148,23 @@ void TComboBox::UserSelect(int index) {
     TextChanged();
 }
 
+namespace {
+
+// Lower case of a Windows-1252 letter, accented ones included; other bytes
+// are their own.
+char Lower(char ch) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char>(c + 0x20);
+    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<char>(c + 0x10);
+    if (c == 0x9F) return static_cast<char>(0xFF);
+    return ch;
+}
+
+}  // namespace
+
 String TComboBox::UserEdit(const String& typed) {
     auto lower = [](String s) {
-        for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (char& ch : s) ch = Lower(ch);
         return s;
     };
     const String prefix = lower(typed);
@@ -160,6 +180,12 @@ String TComboBox::UserEdit(const String& typed) {
     }
     TextChanged();
     return Text();
+}
+
+void TComboBox::UserErase(const String& text) {
+    itemIndex_ = -1;
+    StoreText(text);
+    TextChanged();
 }
 
 void TSpeedButton::SetDown(bool down) {
@@ -186,6 +212,14 @@ int TSpeedButton::GlyphImage(bool beingPressed) const {
 void TSpeedButton::UserClick() {
     if (GroupIndex != 0) SetDown(AllowAllUp ? !down_ : true);
     TControl::UserClick();
+}
+
+void TImage::LoadJpeg(const std::string& bytes) {
+    DecodedImage image = DecodeJpeg(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    Picture.Width = image.width;
+    Picture.Height = image.height;
+    Picture.Bgra = std::move(image.bgra);
+    Notify(Change::Look);
 }
 
 void TProgressBar::SetMax(int max) {

@@ -193,8 +193,9 @@ public:
     const TStrings& Lines() const { return lines_; }
     // Writes the lines to a new file, each ended by CR LF.
     void SaveToFile(const String& path) const;
-    // The user's edit of the whole text, as the back end reports it.
-    void UserEditLines(std::vector<String> lines);
+    // The user's edit of the whole text, as the back end reports it: each
+    // CR LF starts a new line.
+    void UserEdit(const String& text);
 
 private:
     TStrings lines_;
@@ -215,6 +216,9 @@ public:
     // begins with the typed text, whatever its case, and selects it.
     // Returns the completed text.
     String UserEdit(const String& typed);
+    // The user's deletion in the text field: the text stays as it is left,
+    // completed to nothing, with no item selected.
+    void UserErase(const String& text);
 
 private:
     int itemIndex_ = -1;
@@ -264,6 +268,9 @@ class TImage : public TControl {
 public:
     using TControl::TControl;
     TBitmap Picture;
+    // Decodes a JPEG stream into the picture; a damaged one raises
+    // JpegError and leaves the picture as it was.
+    void LoadJpeg(const std::string& bytes);
 };
 
 class TProgressBar : public TWinControl {

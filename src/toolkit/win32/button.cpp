@@ -3,7 +3,7 @@
 
 namespace tk::win32 {
 
-ButtonPeer::ButtonPeer(TButton& button) : WindowPeer(button, CreateChild(button, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP)) {}
+ButtonPeer::ButtonPeer(TButton& button) : WindowPeer(button, CreateChild(button, L"BUTTON", BS_PUSHBUTTON)) {}
 
 bool ButtonPeer::OnCommand(WORD code) {
     if (code != BN_CLICKED) return false;

@@ -11,6 +11,14 @@ namespace {
 
 const DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 
+// The window icon of the library's resources, at a size the system uses.
+HICON WindowIcon(int sizeMetric) {
+    const int size = GetSystemMetrics(sizeMetric);
+    return static_cast<HICON>(LoadImageW(ModuleInstance(), L"MAINICON", IMAGE_ICON, size, size, 0));
+}
+
+}  // namespace
+
 void FillBackground(HWND window, HDC dc, COLORREF colour) {
     RECT r;
     GetClientRect(window, &r);
@@ -19,14 +27,25 @@ void FillBackground(HWND window, HDC dc, COLORREF colour) {
     DeleteObject(brush);
 }
 
-}  // namespace
-
 FormPeer::FormPeer(TForm& form)
     : WindowPeer(form, CreateWindowExW(WS_EX_CONTROLPARENT | WS_EX_APPWINDOW, OwnClass(L"TForm1"),
                                        Widen(form.Text()).c_str(), kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                        OuterSize(form).cx, OuterSize(form).cy, nullptr, nullptr, ModuleInstance(),
                                        nullptr)),
-      form_(form) {}
+      form_(form),
+      bigIcon_(WindowIcon(SM_CXICON)),
+      smallIcon_(WindowIcon(SM_CXSMICON)) {
+    SendMessageW(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    SendMessageW(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+}
+
+FormPeer::~FormPeer() {
+    // The window lets go of the icons before they are freed.
+    SendMessageW(Window(), WM_SETICON, ICON_BIG, 0);
+    SendMessageW(Window(), WM_SETICON, ICON_SMALL, 0);
+    if (bigIcon_) DestroyIcon(bigIcon_);
+    if (smallIcon_) DestroyIcon(smallIcon_);
+}
 
 SIZE FormPeer::OuterSize(const TForm& form) {
     RECT r{0, 0, form.Width(), form.Height()};
@@ -66,7 +85,7 @@ bool FormPeer::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
 }
 
 PageControlPeer::PageControlPeer(TPageControl& pages)
-    : WindowPeer(pages, CreateChild(pages, WC_TABCONTROLW, WS_CLIPCHILDREN | WS_TABSTOP, WS_EX_CONTROLPARENT)),
+    : WindowPeer(pages, CreateChild(pages, WC_TABCONTROLW, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT)),
       pages_(pages) {
     for (int i = 0; i < pages.PageCount(); ++i) {
         TTabSheet* sheet = pages.Pages(i);

@@ -6,9 +6,14 @@
 
 namespace tk::win32 {
 
+// Fills the window's client area with a colour, as its background.
+void FillBackground(HWND window, HDC dc, COLORREF colour);
+
+// The form's window, with the library's window icon in its caption bar.
 class FormPeer : public WindowPeer {
 public:
     explicit FormPeer(TForm& form);
+    ~FormPeer() override;
     void Changed(Change what) override;
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     void CentreOnDesktop();
@@ -17,6 +22,8 @@ public:
 
 private:
     TForm& form_;
+    HICON bigIcon_;
+    HICON smallIcon_;
 };
 
 // Tabs of the pages whose tab is shown; the pages are child windows.

@@ -1,7 +1,15 @@
 #include "win32_windowing.h"
 
 #include "button.h"
+#include "combo_box.h"
 #include "containers.h"
+#include "edit.h"
+#include "group_box.h"
+#include "image.h"
+#include "memo.h"
+#include "progress_bar.h"
+#include "shape.h"
+#include "static_text.h"
 #include "speed_button.h"
 #include "shell_combo_box.h"
 #include "shell_tree_view.h"
@@ -41,6 +49,14 @@ std::unique_ptr<IControlPeer> CreatePeer(TControl& c) {
     if (auto* sheet = dynamic_cast<TTabSheet*>(&c)) return std::make_unique<ContainerPeer>(*sheet, L"TTabSheet");
     if (auto* panel = dynamic_cast<TPanel*>(&c)) return std::make_unique<ContainerPeer>(*panel, L"TPanel");
     if (auto* button = dynamic_cast<TButton*>(&c)) return std::make_unique<ButtonPeer>(*button);
+    if (auto* shape = dynamic_cast<TShape*>(&c)) return std::make_unique<ShapePeer>(*shape);
+    if (auto* text = dynamic_cast<TStaticText*>(&c)) return std::make_unique<StaticTextPeer>(*text);
+    if (auto* edit = dynamic_cast<TEdit*>(&c)) return std::make_unique<EditPeer>(*edit);
+    if (auto* memo = dynamic_cast<TMemo*>(&c)) return std::make_unique<MemoPeer>(*memo);
+    if (auto* list = dynamic_cast<TComboBox*>(&c)) return std::make_unique<ComboBoxPeer>(*list);
+    if (auto* box = dynamic_cast<TGroupBox*>(&c)) return std::make_unique<GroupBoxPeer>(*box);
+    if (auto* image = dynamic_cast<TImage*>(&c)) return std::make_unique<ImagePeer>(*image);
+    if (auto* bar = dynamic_cast<TProgressBar*>(&c)) return std::make_unique<ProgressBarPeer>(*bar);
     if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) return std::make_unique<SpeedButtonPeer>(*speed);
     if (auto* tree = dynamic_cast<TShellTreeView*>(&c)) return std::make_unique<ShellTreeViewPeer>(*tree);
     if (auto* combo = dynamic_cast<TShellComboBox*>(&c)) return std::make_unique<ShellComboBoxPeer>(*combo);
@@ -81,6 +97,8 @@ void Win32Windowing::CreateWindows(TForm& form) {
     InitCommonControlsEx(&icc);
     form.AttachPeer(std::make_unique<FormPeer>(form));
     for (TControl* c : form.AllControls()) c->AttachPeer(CreatePeer(*c));
+    for (TControl* c : form.AllControls())
+        if (auto* shape = dynamic_cast<ShapePeer*>(c->Peer())) shape->SendToBack();
 }
 
 void Win32Windowing::RunModalLoop(TForm& form) {
