@@ -77,6 +77,11 @@ TForm1::TForm1(tk::TComponent* owner) : tk::TForm(owner, "Form1") {
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* sheet = dynamic_cast<tk::TSpeedButton*>(Components(i)))
             sheet->OnClick = [this](tk::TComponent* s) { s1Click(s); };
+    BtChange->OnClick = [this](tk::TComponent* s) { BtChangeClick(s); };
+    BtExit->OnClick = [this](tk::TComponent* s) { BtExitClick(s); };
+    ShellTreeView1->SetShellComboBox(ShellComboBox1);
+    ShellTreeView1->OnClick = [this](tk::TComponent* s) { ShellTreeView1Click(s); };
+    BtOKChange->OnClick = [this](tk::TComponent* s) { BtOKChangeClick(s); };
 }
 
 void TForm1::EditLatChange(tk::TComponent*) {
