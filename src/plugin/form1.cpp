@@ -74,6 +74,7 @@ TForm1::TForm1(tk::TComponent* owner) : tk::TForm(owner, "Form1") {
     EditLat->OnChange = [this](tk::TComponent* s) { EditLatChange(s); };
     EditLong->OnChange = [this](tk::TComponent* s) { EditLongChange(s); };
     BtClose->OnClick = [this](tk::TComponent* s) { BtCloseClick(s); };
+    BtSelectCarte->OnClick = [this](tk::TComponent* s) { BtSelectCarteClick(s); };
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* sheet = dynamic_cast<tk::TSpeedButton*>(Components(i)))
             sheet->OnClick = [this](tk::TComponent* s) { s1Click(s); };
