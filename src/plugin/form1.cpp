@@ -75,6 +75,14 @@ TForm1::TForm1(tk::TComponent* owner) : tk::TForm(owner, "Form1") {
     EditLong->OnChange = [this](tk::TComponent* s) { EditLongChange(s); };
     BtClose->OnClick = [this](tk::TComponent* s) { BtCloseClick(s); };
     BtSelectCarte->OnClick = [this](tk::TComponent* s) { BtSelectCarteClick(s); };
+    BtAffiche->OnClick = [this](tk::TComponent* s) { BtAfficheClick(s); };
+    BtCarteWeb->OnClick = [this](tk::TComponent* s) { BtAfficheClick(s); };
+    BtInstallCarte->OnClick = [this](tk::TComponent* s) { BtInstallCarteClick(s); };
+    BtSite->OnClick = [this](tk::TComponent* s) { BtSiteClick(s); };
+    BtForum->OnClick = [this](tk::TComponent* s) { BtForumClick(s); };
+    WebBrowser1->OnProgressChange = [this](tk::TComponent* s, std::int32_t progress, std::int32_t progressMax) {
+        WebBrowser1ProgressChange(s, progress, progressMax);
+    };
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* sheet = dynamic_cast<tk::TSpeedButton*>(Components(i)))
             sheet->OnClick = [this](tk::TComponent* s) { s1Click(s); };
@@ -83,6 +91,7 @@ TForm1::TForm1(tk::TComponent* owner) : tk::TForm(owner, "Form1") {
     ShellTreeView1->SetShellComboBox(ShellComboBox1);
     ShellTreeView1->OnClick = [this](tk::TComponent* s) { ShellTreeView1Click(s); };
     BtOKChange->OnClick = [this](tk::TComponent* s) { BtOKChangeClick(s); };
+    ComboBoxQuendral->OnChange = [this](tk::TComponent* s) { ComboBoxQuendralChange(s); };
 }
 
 void TForm1::EditLatChange(tk::TComponent*) {

@@ -8,6 +8,7 @@
 #include "registry_store.h"
 #include "resources.h"
 #include "shell_namespace.h"
+#include "web_browser.h"
 
 namespace tk {
 
@@ -28,6 +29,7 @@ struct Platform {
     IWindowing* Windowing = nullptr;
     IFileSystem* Files = nullptr;
     IResources* Resources = nullptr;
+    IWebBrowsing* Browsing = nullptr;
     IRegistryStore* Registry = nullptr;
     IRegionalSettings* Regional = nullptr;
     IShellNamespace* Shell = nullptr;

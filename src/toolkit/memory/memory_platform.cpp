@@ -9,6 +9,7 @@ MemoryPlatform::MemoryPlatform() {
     p.Registry = &Registry;
     p.Regional = &Regional;
     p.Resources = &Resources;
+    p.Browsing = &Browser;
     p.Shell = &Shell;
 }
 

@@ -2,6 +2,7 @@
 // object lives; native tests set up and inspect each one.
 #pragma once
 
+#include "memory_browser.h"
 #include "memory_files.h"
 #include "memory_locale.h"
 #include "memory_registry.h"
@@ -23,6 +24,7 @@ public:
     MemoryRegistry Registry;
     MemoryRegionalSettings Regional;
     MemoryResources Resources;
+    MemoryBrowser Browser;
     MemoryShell Shell;
 };
 

@@ -8,6 +8,7 @@ Win32Platform::Win32Platform() {
     p.Files = &files_;
     p.Registry = &registry_;
     p.Regional = &regional_;
+    p.Browsing = &browsing_;
     p.Resources = &resources_;
     p.Shell = &shell_;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell_namespace.h"
+#include "web_browser_host.h"
 #include "win32_files.h"
 #include "win32_locale.h"
 #include "win32_registry.h"
@@ -23,6 +24,7 @@ private:
     Win32Files files_;
     Win32Registry registry_;
     Win32RegionalSettings regional_;
+    Win32Browsing browsing_;
     Win32Resources resources_;
     Win32Shell shell_;
 };

@@ -3,6 +3,8 @@
 #include "button.h"
 #include "combo_box.h"
 #include "containers.h"
+#include "shell_combo_box.h"
+#include "shell_tree_view.h"
 #include "edit.h"
 #include "group_box.h"
 #include "image.h"
@@ -10,9 +12,8 @@
 #include "progress_bar.h"
 #include "shape.h"
 #include "static_text.h"
+#include "web_browser_host.h"
 #include "speed_button.h"
-#include "shell_combo_box.h"
-#include "shell_tree_view.h"
 
 #include <commctrl.h>
 
@@ -57,6 +58,7 @@ std::unique_ptr<IControlPeer> CreatePeer(TControl& c) {
     if (auto* box = dynamic_cast<TGroupBox*>(&c)) return std::make_unique<GroupBoxPeer>(*box);
     if (auto* image = dynamic_cast<TImage*>(&c)) return std::make_unique<ImagePeer>(*image);
     if (auto* bar = dynamic_cast<TProgressBar*>(&c)) return std::make_unique<ProgressBarPeer>(*bar);
+    if (auto* browser = dynamic_cast<TWebBrowser*>(&c)) return std::make_unique<WebBrowserPeer>(*browser);
     if (auto* speed = dynamic_cast<TSpeedButton*>(&c)) return std::make_unique<SpeedButtonPeer>(*speed);
     if (auto* tree = dynamic_cast<TShellTreeView*>(&c)) return std::make_unique<ShellTreeViewPeer>(*tree);
     if (auto* combo = dynamic_cast<TShellComboBox*>(&c)) return std::make_unique<ShellComboBoxPeer>(*combo);
