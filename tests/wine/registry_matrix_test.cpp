@@ -14,7 +14,8 @@ namespace {
 
 // In the order start-up reads them.
 enum class Value { SkinName, Dossier, Latitude, Longitude, Ville };
-enum class Variant { Number, Binary, StringList, Empty, NumberWithoutData, Missing, EmbeddedNul, Long, Accented };
+enum class Variant {
+    Number, Binary, StringList, Empty, NumberWithoutData, Missing, EmbeddedNul, Long, Accented, Expandable };
 enum class Skin { Host, Stored, None };
 
 const char* NameOf(Value v) {
@@ -39,6 +40,7 @@ const char* NameOf(Variant k) {
     case Variant::EmbeddedNul: return "EmbeddedNul";
     case Variant::Long: return "Long";
     case Variant::Accented: return "Accented";
+    case Variant::Expandable: return "Expandable";
     }
     return "";
 }
@@ -92,6 +94,7 @@ protected:
         const auto i = static_cast<std::size_t>(v);
         if (k == Variant::Long) return longer[i];
         if (k == Variant::Accented) return accented[i];
+        if (k == Variant::Expandable) return v == Value::Dossier ? "%TEMP%\\Cartes" : good[i];
         return good[i] + std::string("\0Lyon", 5);
     }
 
@@ -106,6 +109,7 @@ protected:
         case Variant::Empty: wt::SetRaw(KeyOf(v), name.c_str(), REG_SZ, ""); break;
         case Variant::NumberWithoutData: wt::SetRaw(KeyOf(v), name.c_str(), REG_DWORD, ""); break;
         case Variant::Missing: RegDeleteKeyValueW(HKEY_CURRENT_USER, KeyOf(v), name.c_str()); break;
+        case Variant::Expandable: wt::SetRaw(KeyOf(v), name.c_str(), REG_EXPAND_SZ, wt::TextBytes(Text(v, k))); break;
         default: wt::SetRaw(KeyOf(v), name.c_str(), REG_SZ, wt::TextBytes(Text(v, k)));
         }
     }
@@ -125,27 +129,24 @@ protected:
             return s;
         }
         const bool empty = k == Variant::Empty || k == Variant::NumberWithoutData || k == Variant::Missing;
-        const std::string text = empty ? "" : k == Variant::EmbeddedNul ? "" : Text(v, k);
+        // A text cut at its NUL reads as the whole good one.
+        if (k == Variant::EmbeddedNul) return s;
+        const std::string text = empty ? "" : Text(v, k);
         switch (v) {
         case Value::SkinName:
+            // The accented and the expandable path name the skin file as they are.
             if (empty || k == Variant::Long) s.skin = Skin::Stored;
             break;
-        case Value::Dossier:
-            if (k != Variant::EmbeddedNul) s.dirCartes = text;
-            break;
+        case Value::Dossier: s.dirCartes = text; break;
         case Value::Latitude:
-            if (k == Variant::EmbeddedNul) break;
             s.lat = text;
-            if (k != Variant::Long) s.estimate = "";
+            if (empty || k == Variant::Accented) s.estimate = "";
             break;
         case Value::Longitude:
-            if (k == Variant::EmbeddedNul) break;
             s.lon = text;
-            if (k != Variant::Long) s.estimate = "";
+            if (empty || k == Variant::Accented) s.estimate = "";
             break;
-        case Value::Ville:
-            if (k != Variant::EmbeddedNul) s.ville = text;
-            break;
+        case Value::Ville: s.ville = text; break;
         }
         return s;
     }
@@ -196,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          Value::Ville),
                        ::testing::Values(Variant::Number, Variant::Binary, Variant::StringList, Variant::Empty,
                                          Variant::NumberWithoutData, Variant::Missing, Variant::EmbeddedNul,
-                                         Variant::Long, Variant::Accented)),
+                                         Variant::Long, Variant::Accented, Variant::Expandable)),
     [](const auto& info) {
         return std::string(NameOf(std::get<0>(info.param))) + "_" + NameOf(std::get<1>(info.param));
     });
