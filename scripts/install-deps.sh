@@ -8,6 +8,7 @@ packages=(
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     wine wine32 xvfb xauth x11-utils imagemagick locales dpkg-dev
     chromium
+    clang libclang-rt-14-dev libbenchmark-dev
 )
 
 sudo=
