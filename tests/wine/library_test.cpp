@@ -1,10 +1,12 @@
 // The library as the host sees it: exports, title, return code, version
 // record, and the life of its window.
 #include "driver.h"
+#include "host_settings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -41,6 +43,22 @@ TEST(ReturnCode, MinusOneBeforeAndAfterAWindow) {
     wt::Plugin plugin;
     EXPECT_EQ(plugin.RetourDll(), -1);
     wt::RunWindow(plugin, [](wt::Driver&) {});
+    EXPECT_EQ(plugin.RetourDll(), -1);
+}
+
+TEST(ReturnCode, ErrorInTheCreationHandlerIsReportedAndTheWindowOpens) {
+    wt::CleanHostKeys keys;
+    // A number where the host keeps its skin path makes the creation handler fail.
+    wt::SetRaw(wt::kSettingsKey, L"SkinName", REG_DWORD, std::string("\x01\0\0\0", 4));
+    wt::Plugin plugin;
+    ASSERT_NE(plugin.Module(), nullptr);
+    std::string box;
+    const DWORD self = GetCurrentThreadId();
+    std::thread answer([&] { box = wt::Driver(self).AnswerBox(20000); });
+    const wt::Plugin::Report report = plugin.Run([](wt::Driver& d) { EXPECT_NE(d.Control("Classeur"), nullptr); });
+    answer.join();
+    EXPECT_EQ(box, "Type de donn\xE9""es incorrect pour 'SkinName'");
+    EXPECT_TRUE(report.windowShown) << "the window opens all the same";
     EXPECT_EQ(plugin.RetourDll(), -1);
 }
 

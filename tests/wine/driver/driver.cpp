@@ -1,5 +1,6 @@
 #include "driver.h"
 
+#include <atomic>
 #include <thread>
 #include <type_traits>
 
@@ -12,10 +13,9 @@ UINT PingMessage() {
     return msg;
 }
 
-HANDLE PingEvent() {
-    static HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    return event;
-}
+// Pings are numbered, so that several drivers of one window can wait at once.
+std::atomic<LONG> pingsPosted{0};
+std::atomic<LONG> pingsTaken{0};
 
 struct Search {
     const std::string* name;
@@ -138,7 +138,12 @@ Driver::~Driver() {
 
 LRESULT CALLBACK Driver::GetMessageHook(int code, WPARAM wp, LPARAM lp) {
     auto* msg = reinterpret_cast<MSG*>(lp);
-    if (code == HC_ACTION && wp == PM_REMOVE && msg->message == PingMessage()) SetEvent(PingEvent());
+    if (code == HC_ACTION && wp == PM_REMOVE && msg->message == PingMessage()) {
+        const LONG id = static_cast<LONG>(msg->wParam);
+        LONG seen = pingsTaken.load();
+        while (seen < id && !pingsTaken.compare_exchange_weak(seen, id)) {
+        }
+    }
     return CallNextHookEx(nullptr, code, wp, lp);
 }
 
@@ -216,12 +221,14 @@ void Driver::CloseWindow() {
 }
 
 void Driver::Sync() {
-    ResetEvent(PingEvent());
     // Posted messages come in order: once the ping is taken, all before it were.
-    PostThreadMessageW(thread_, PingMessage(), 0, 0);
+    const LONG id = ++pingsPosted;
+    PostThreadMessageW(thread_, PingMessage(), static_cast<WPARAM>(id), 0);
     // A window that has gone takes no more messages: its run has ended.
-    for (int i = 0; i < 500; ++i)
-        if (WaitForSingleObject(PingEvent(), 20) == WAIT_OBJECT_0 || (window_ && !IsWindow(window_))) return;
+    for (int i = 0; i < 5000; ++i) {
+        if (pingsTaken.load() >= id || (window_ && !IsWindow(window_))) return;
+        Sleep(2);
+    }
 }
 
 HWND Driver::OpenBox() const {
