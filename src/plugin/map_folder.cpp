@@ -2,7 +2,6 @@
 // chosen folder kept as the map folder in the registry.
 #include "unit1.h"
 
-#include "core/errors.h"
 #include "toolkit/registry.h"
 #include "toolkit/shell_controls.h"
 
@@ -37,18 +36,14 @@ void TForm1::ShellTreeView1Click(tk::TComponent*) { LabelDir->SetCaption(ChosenP
 
 void TForm1::BtOKChangeClick(tk::TComponent*) {
     const String chosen = ChosenPath(*ShellTreeView1);
-    // An empty value would wipe the folder that the sister program keeps too.
-    if (chosen.empty()) throw core::Exception("Aucun dossier n'est sélectionné");
     {
         tk::TRegistry registry;
         registry.CreateKey(String(kMapFolderKey) + "\\");
-        // A key that does not open for reading is not opened at all, and the
-        // write then reports that nothing could be stored.
-        if (registry.KeyExists(kMapFolderKey)) registry.OpenKey(kMapFolderKey, true);
-        registry.WriteString("dossier", chosen);
-        // Only a stored folder becomes the map folder, so that the pages never
-        // use a folder that DirCartes and the next start do not know.
-        Unit1.MapFolder = chosen;
+        if (registry.KeyExists(kMapFolderKey)) {
+            Unit1.MapFolder = chosen;
+            registry.OpenKey(kMapFolderKey, true);
+            registry.WriteString("dossier", Unit1.MapFolder);
+        }
     }
     DirCartes->SetCaption(Unit1.MapFolder);
     PanelSelectDossier->Hide();

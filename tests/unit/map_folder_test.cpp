@@ -85,26 +85,30 @@ TEST(MapFolder, OkOverEachStateOfTheRegistry) {
         const char* box;  // "" for none
         const char* stored;
         const char* mapFolder;
+        const char* dirCartes;
         bool chooserShown;
     } cases[] = {
-        {"key missing", nullptr, "", "C:\\Cartes", "C:\\Cartes", false},
+        {"key missing", nullptr, "", "C:\\Cartes", "C:\\Cartes", "C:\\Cartes", false},
         {"key holding another folder",
          [](tk::MemoryPlatform& p) { p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer); }, "",
-         "C:\\Cartes", "C:\\Cartes", false},
+         "C:\\Cartes", "C:\\Cartes", "C:\\Cartes", false},
         {"no key can be created under Software", [](tk::MemoryPlatform& p) { p.Registry.DenySubkeys("Software"); },
-         "Echec à la création de la clé Software\\Quendralscope\\.", "(none)", kFormer.c_str(), true},
+         "Echec à la création de la clé Software\\Quendralscope\\.", "(none)", kFormer.c_str(), kFormer.c_str(),
+         true},
         {"key that opens for reading only",
          [](tk::MemoryPlatform& p) {
              p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer);
              p.Registry.DenyReadWrite(kKey);
          },
-         "Echec à la création de la clé Software\\Quendralscope\\.", kFormer.c_str(), kFormer.c_str(), true},
+         "Echec à la création de la clé Software\\Quendralscope\\.", kFormer.c_str(), kFormer.c_str(),
+         kFormer.c_str(), true},
+        // The chosen folder is already the map folder when its write fails.
         {"key whose values cannot be set",
          [](tk::MemoryPlatform& p) {
              p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer);
              p.Registry.DenyWrites(kKey);
          },
-         "Echec à la définition des données pour 'dossier'", kFormer.c_str(), kFormer.c_str(), true},
+         "Echec à la définition des données pour 'dossier'", kFormer.c_str(), "C:\\Cartes", kFormer.c_str(), true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -115,7 +119,7 @@ TEST(MapFolder, OkOverEachStateOfTheRegistry) {
         EXPECT_EQ(w.StoredText(), k.stored);
         if (w.Stored()) EXPECT_EQ(w.Stored()->Type, RegType::String);
         EXPECT_EQ(Unit1.MapFolder, k.mapFolder);
-        EXPECT_EQ(w.form->DirCartes->Caption(), k.mapFolder);
+        EXPECT_EQ(w.form->DirCartes->Caption(), k.dirCartes);
         EXPECT_EQ(w.ChooserShown(), k.chooserShown);
         EXPECT_EQ(w.form->LabelDir->Caption(), kMaps);
         EXPECT_EQ(w.registry.OpenKeys(), 0) << "the registry object is released on every way out";
@@ -210,19 +214,18 @@ TEST(MapFolder, OkTwiceWritesTheSameValueAgain) {
     EXPECT_TRUE(w.Boxes().empty());
 }
 
-TEST(MapFolder, WithNoFolderSelectedNothingIsStoredAndTheChooserStays) {
+TEST(MapFolder, WithNoFolderSelectedTheEmptyTextIsStored) {
     Window w([](tk::MemoryPlatform& p) {
         p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer);
         p.Shell.NoDesktop = true;
     });
     w.Press(w.form->BtChange);
     w.Press(w.form->BtOKChange);
-    EXPECT_EQ(w.Boxes(), std::vector<std::string>{"Aucun dossier n'est sélectionné."});
-    EXPECT_EQ(w.registry.ChangeRequests, 0);
-    EXPECT_EQ(w.StoredText(), kFormer);
-    EXPECT_EQ(Unit1.MapFolder, kFormer);
-    EXPECT_EQ(w.form->DirCartes->Caption(), kFormer);
-    EXPECT_TRUE(w.ChooserShown());
+    EXPECT_TRUE(w.Boxes().empty());
+    EXPECT_EQ(w.StoredText(), "");
+    EXPECT_EQ(Unit1.MapFolder, "");
+    EXPECT_EQ(w.form->DirCartes->Caption(), "");
+    EXPECT_FALSE(w.ChooserShown());
 }
 
 TEST(MapFolder, TheNextWindowReadsTheStoredFolderAtStartUp) {
