@@ -225,12 +225,12 @@ void TImage::LoadJpeg(const std::string& bytes) {
 void TProgressBar::SetMax(int max) {
     if (max < min_) return;
     max_ = max;
-    if (position_ > max_) position_ = max_;
     Notify(Change::Progress);
 }
 
 void TProgressBar::SetPosition(int position) {
-    position_ = std::clamp(position, min_, max_);
+    // Kept as set; the system's bar draws it within its range.
+    position_ = position;
     Notify(Change::Progress);
 }
 

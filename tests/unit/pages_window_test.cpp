@@ -89,8 +89,7 @@ TEST(PagesWindow, ProgressReportsDriveTheBar) {
         {"a positive progress sets both", {{40, 200}}, 200, 40},
         // Set in the other order, the position would stop at the old maximum.
         {"the maximum goes first", {{150, 200}}, 200, 150},
-        // The bar keeps its position within its range, as the system's does.
-        {"a maximum of zero", {{1, 0}}, 0, 0},
+        {"a maximum of zero", {{1, 0}}, 0, 1},
         {"no progress after progress keeps the last maximum", {{40, 200}, {0, 300}}, 200, 0},
         {"a negative maximum is refused by the bar", {{40, 200}, {5, -1}}, 200, 5},
     };

@@ -536,6 +536,7 @@ TEST(BrowserPage, ProgressReportsThroughTheWindowsSinkDriveTheBar) {
             LONG progress, progressMax;
             int max, position;
         } cases[] = {
+            // The system's bar draws a position of 1 in a range of 0 to 0 at 0.
             {40, 200, 200, 40}, {0, 200, 200, 0}, {-1, 300, 200, 0}, {150, 400, 400, 150}, {1, 0, 0, 0},
         };
         for (const auto& c : cases) {
