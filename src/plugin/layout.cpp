@@ -202,9 +202,10 @@ void LoadContent(tk::TComponent& c, const LayoutRow& row, const tk::TForm& form)
         // A list opens on its first item.
         list->SetItemIndex(0);
     }
-    if (auto* image = dynamic_cast<tk::TImage*>(&c))
+    if (auto* image = dynamic_cast<tk::TImage*>(&c)) {
         // The picture is decoration: a library built without it shows none.
         if (auto bytes = tk::CurrentPlatform().Resources->Data(row.picture)) image->LoadJpeg(*bytes);
+    }
 }
 
 tk::TAlign AlignOf(unsigned look) {

@@ -132,6 +132,138 @@ TEST(Layout, EveryComponentWhereTheTablesPutIt) {
     });
 }
 
+// What a control's parent gives it to draw with, as the system asks for it.
+struct Colours {
+    COLORREF background, text;
+};
+Colours ControlColours(HWND control, UINT message) {
+    HDC screen = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(screen);
+    DWORD_PTR brush = 0;
+    SendMessageTimeoutW(GetParent(control), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control),
+                        SMTO_NORMAL, 5000, &brush);
+    LOGBRUSH fill{};
+    GetObjectW(reinterpret_cast<HBRUSH>(brush), sizeof fill, &fill);
+    const Colours colours{fill.lbColor, GetTextColor(dc)};
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return colours;
+}
+
+LOGFONTW Font(HWND control) {
+    DWORD_PTR font = 0;
+    SendMessageTimeoutW(control, WM_GETFONT, 0, 0, SMTO_NORMAL, 5000, &font);
+    LOGFONTW f{};
+    GetObjectW(reinterpret_cast<HFONT>(font), sizeof f, &f);
+    return f;
+}
+
+TEST(Layout, LooksOfTheSystemsControls) {
+    const COLORREF gold = RGB(0xE6, 0xCB, 0x7D), cream = RGB(0xF3, 0xE8, 0xC5), white = RGB(255, 255, 255);
+    const COLORREF desktop = GetSysColor(COLOR_DESKTOP);
+    const DWORD boxed = WS_BORDER | SS_CENTER, title = SS_SUNKEN | SS_CENTER;
+    const struct {
+        const char* name;
+        DWORD style;   // all of these bits set
+        DWORD absent;  // none of these
+        COLORREF background;
+        COLORREF text;  // CLR_INVALID: the skin's
+        bool bold;
+    } statics[] = {
+        {"TextTitre", boxed, SS_SUNKEN, gold, desktop, true},
+        {"StaticText1", title, WS_BORDER, gold, desktop, true},
+        {"StaticText3", title, WS_BORDER, gold, desktop, true},
+        {"PanelVille", boxed, SS_SUNKEN, cream, desktop, true},
+        {"TextLat", boxed, SS_SUNKEN, cream, desktop, false},
+        {"PanelNo", boxed, SS_SUNKEN, white, CLR_INVALID, false},
+        {"LabelDir", boxed, SS_SUNKEN, white, CLR_INVALID, false},
+        {"StaticText8", boxed, SS_SUNKEN, RGB(0xFF, 0x80, 0x80), CLR_INVALID, false},
+        {"StaticText5", boxed, SS_SUNKEN, RGB(0x80, 0xFF, 0x80), CLR_INVALID, false},
+    };
+    wt::Plugin plugin;
+    wt::RunWindow(plugin, [&](wt::Driver& d) {
+        for (const auto& c : statics) {
+            HWND w = Need(d, c.name);
+            if (!w) continue;
+            const DWORD style = static_cast<DWORD>(GetWindowLongW(w, GWL_STYLE));
+            EXPECT_EQ(style & c.style, c.style) << c.name;
+            EXPECT_EQ(style & c.absent, 0u) << c.name;
+            const Colours colours = ControlColours(w, WM_CTLCOLORSTATIC);
+            EXPECT_EQ(colours.background, c.background) << c.name;
+            if (c.text != CLR_INVALID) {
+                EXPECT_EQ(colours.text, c.text) << c.name;
+            }
+            EXPECT_EQ(Font(w).lfWeight >= FW_BOLD, c.bold) << c.name;
+        }
+        for (const char* name : {"Shape1", "Shape2", "Shape3"})
+            EXPECT_EQ(wt::Background(Need(d, name)), RGB(0xF3, 0xE8, 0xD3)) << name;
+
+        for (const char* name : {"EditLat", "EditLong"}) {
+            const LOGFONTW f = Font(Need(d, name));
+            EXPECT_EQ(std::wstring(f.lfFaceName), L"Arial") << name;
+            EXPECT_EQ(f.lfHeight, -14) << name << ": a 14-pixel character height";
+        }
+        EXPECT_FALSE(GetWindowLongW(Need(d, "Panel1"), GWL_STYLE) & WS_TABSTOP) << "threshold boxes are skipped";
+        EXPECT_TRUE(GetWindowLongW(Need(d, "EditLatMaxi"), GWL_STYLE) & WS_TABSTOP);
+
+        HWND info = Need(d, "MemoInfo");
+        const LONG infoStyle = GetWindowLongW(info, GWL_STYLE);
+        EXPECT_TRUE(infoStyle & ES_CENTER);
+        EXPECT_FALSE(infoStyle & (WS_HSCROLL | WS_VSCROLL | ES_AUTOHSCROLL)) << "wrapped, without scroll bars";
+        const std::string text = wt::FullText(info);
+        EXPECT_EQ(text.substr(0, 2), "\r\n") << "an empty first line";
+        EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << "an empty last line";
+        int lines = 1;
+        for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
+        EXPECT_EQ(lines, 11);
+
+        HWND html = Need(d, "MemoHtml");
+        EXPECT_EQ(GetWindowLongW(html, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), WS_HSCROLL | WS_VSCROLL);
+        DWORD_PTR limit = 0;
+        SendMessageTimeoutW(html, EM_GETLIMITTEXT, 0, 0, SMTO_NORMAL, 5000, &limit);
+        EXPECT_GE(limit, 0x7FFFFFFEu) << "no length limit";
+    });
+}
+
+#pragma pack(push, 2)
+struct IconDirEntry {  // an entry of an icon group resource
+    BYTE width, height, colours, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+struct IconDir {
+    WORD reserved, type, count;
+    IconDirEntry entries[1];
+};
+#pragma pack(pop)
+
+TEST(Layout, WindowIconAndBannerFromTheLibrarysResources) {
+    wt::Plugin plugin;
+    ASSERT_NE(plugin.Module(), nullptr);
+    HRSRC group = FindResourceW(plugin.Module(), L"MAINICON", RT_GROUP_ICON);
+    ASSERT_NE(group, nullptr);
+    const auto* dir = static_cast<const IconDir*>(LockResource(LoadResource(plugin.Module(), group)));
+    ASSERT_EQ(dir->count, 1) << "one image";
+    EXPECT_EQ(dir->entries[0].width, 48);
+    EXPECT_EQ(dir->entries[0].height, 48);
+    EXPECT_EQ(dir->entries[0].bitCount, 32) << "32-bit colour with alpha";
+
+    HRSRC banner = FindResourceW(plugin.Module(), L"BANNER", RT_RCDATA);
+    ASSERT_NE(banner, nullptr);
+    const auto* jpeg = static_cast<const BYTE*>(LockResource(LoadResource(plugin.Module(), banner)));
+    ASSERT_GT(SizeofResource(plugin.Module(), banner), 2u);
+    EXPECT_TRUE(jpeg[0] == 0xFF && jpeg[1] == 0xD8) << "kept as JPEG data";
+
+    wt::RunWindow(plugin, [](wt::Driver& d) {
+        for (WPARAM size : {ICON_BIG, ICON_SMALL}) {
+            DWORD_PTR icon = 0;
+            SendMessageTimeoutW(d.Window(), WM_GETICON, size, 0, SMTO_NORMAL, 5000, &icon);
+            EXPECT_NE(icon, 0u) << (size == ICON_BIG ? "big icon" : "small icon");
+        }
+    });
+}
+
 int ShownPage(wt::Driver& d) {
     for (int i = 0; i < 4; ++i)
         if (IsWindowVisible(d.Control("TabSheet" + std::to_string(i + 1)))) return i;
