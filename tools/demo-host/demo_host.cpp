@@ -50,8 +50,8 @@ void ShowTab(wt::Driver& d, int tab) {
     d.ClickAt(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-void Shoot(wt::Driver& d, const std::wstring& folder, const wchar_t* name) {
-    Sleep(300);  // lets the window finish painting
+void Shoot(wt::Driver& d, const std::wstring& folder, const wchar_t* name, DWORD settleMs = 500) {
+    Sleep(settleMs);  // lets the window finish painting
     d.Sync();
     const std::wstring path = folder + L"\\" + name + L".bmp";
     if (!SaveBitmap(d.Window(), path)) std::fprintf(stderr, "could not save %ls\n", path.c_str());
@@ -74,7 +74,8 @@ int wmain(int argc, wchar_t** argv) {
         plugin.InitStartDll();
     } else {
         const wt::Plugin::Report report = plugin.Run([&](wt::Driver& d) {
-            Shoot(d, screenshots, L"1-selection");
+            // The first page paints its 181 sheet buttons before it settles.
+            Shoot(d, screenshots, L"1-selection", 2000);
             d.Click("BtAffiche");
             Shoot(d, screenshots, L"2-navigateur");
             ShowTab(d, 2);
