@@ -1,6 +1,8 @@
 #include "controls.h"
 
 #include "files.h"
+
+#include "core/letter_case.h"
 #include "jpeg_decode.h"
 
 #include <algorithm>
@@ -148,30 +150,12 @@ void TComboBox::UserSelect(int index) {
     TextChanged();
 }
 
-namespace {
-
-// Lower case of a Windows-1252 letter, accented ones included; other bytes
-// are their own.
-char Lower(char ch) {
-    const auto c = static_cast<unsigned char>(ch);
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char>(c + 0x20);
-    if (c == 0x8A || c == 0x8C || c == 0x8E) return static_cast<char>(c + 0x10);
-    if (c == 0x9F) return static_cast<char>(0xFF);
-    return ch;
-}
-
-}  // namespace
-
 String TComboBox::UserEdit(const String& typed) {
-    auto lower = [](String s) {
-        for (char& ch : s) ch = Lower(ch);
-        return s;
-    };
-    const String prefix = lower(typed);
+    const String prefix = core::UpperCase(typed);
     int found = -1;
     if (!typed.empty())
         for (int i = 0; i < Items.Count() && found < 0; ++i)
-            if (lower(Items[i]).compare(0, prefix.size(), prefix) == 0) found = i;
+            if (core::UpperCase(Items[i]).compare(0, prefix.size(), prefix) == 0) found = i;
     if (found >= 0) {
         SetItemIndex(found);
     } else {

@@ -1,5 +1,7 @@
 #include "memory_registry.h"
 
+#include "core/letter_case.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
@@ -7,15 +9,6 @@
 namespace tk {
 
 namespace {
-
-// Upper case of a Windows-1252 letter; other bytes are their own.
-unsigned char Fold(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
-    if (c == 0x9A || c == 0x9C || c == 0x9E) return static_cast<unsigned char>(c - 0x10);
-    if (c == 0xFF) return 0x9F;
-    return c;
-}
 
 // The parts of a key path; nothing when a part is empty.
 bool Split(const String& path, std::vector<String>& parts) {
@@ -35,7 +28,7 @@ bool Split(const String& path, std::vector<String>& parts) {
 
 bool MemoryRegistry::NoCaseLess::operator()(const String& a, const String& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return Fold(static_cast<unsigned char>(x)) < Fold(static_cast<unsigned char>(y));
+        return core::UpperCase(static_cast<unsigned char>(x)) < core::UpperCase(static_cast<unsigned char>(y));
     });
 }
 
