@@ -84,31 +84,31 @@ unsigned SidesInCell(const PixelRect& button, const PixelRect& cell) {
 
 SheetButtonSpec MakeButton(int sheet) {
     const std::string number = std::to_string(sheet);
-    SheetButtonSpec spec{};
-    spec.sheet = sheet;
-    spec.name = "s" + number;
-    spec.cell = SheetCell(sheet);
-    const PixelRect cell = CellRect(spec.cell);
+    SheetButtonSpec entry{};
+    entry.sheet = sheet;
+    entry.name = "s" + number;
+    entry.cell = SheetCell(sheet);
+    const PixelRect cell = CellRect(entry.cell);
 
     const auto* row = std::find_if(std::begin(kButtonOverrides), std::end(kButtonOverrides),
                                    [sheet](const ButtonOverride& o) { return o.sheet == sheet; });
     if (row != std::end(kButtonOverrides)) {
-        spec.rect = row->rect;
-        spec.glyphWidth = row->glyphWidth;
-        spec.glyphHeight = row->glyphHeight;
-        spec.imageCount = row->imageCount;
+        entry.rect = row->rect;
+        entry.glyphWidth = row->glyphWidth;
+        entry.glyphHeight = row->glyphHeight;
+        entry.imageCount = row->imageCount;
     } else {
-        spec.rect = cell;
-        spec.glyphWidth = kGlyphWidth;
-        spec.glyphHeight = sheet == kTallGlyphSheet ? kGlyphHeight + 1 : kGlyphHeight;
-        spec.imageCount = 1;
+        entry.rect = cell;
+        entry.glyphWidth = kGlyphWidth;
+        entry.glyphHeight = sheet == kTallGlyphSheet ? kGlyphHeight + 1 : kGlyphHeight;
+        entry.imageCount = 1;
     }
 
     if (std::find(std::begin(kHintedSheets), std::end(kHintedSheets), sheet) != std::end(kHintedSheets)) {
-        spec.hint = number;
+        entry.hint = number;
     }
-    spec.sides = SidesInCell(spec.rect, cell);
-    return spec;
+    entry.sides = SidesInCell(entry.rect, cell);
+    return entry;
 }
 
 }  // namespace

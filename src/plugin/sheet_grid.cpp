@@ -8,14 +8,14 @@ namespace quendral {
 void BuildSheetButtons(tk::TForm& form, tk::TPanel& panel35) {
     tk::IResources& resources = *tk::CurrentPlatform().Resources;
     tk::TSpeedButton* first = nullptr;
-    for (const core::SheetButtonSpec& spec : core::SheetButtons()) {
-        auto* button = new tk::TSpeedButton(&form, spec.name);
+    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+        auto* button = new tk::TSpeedButton(&form, entry.name);
         button->SetParent(&panel35);
-        button->SetDesignBounds({spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height});
+        button->SetDesignBounds({entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height});
         // The glyph resources are named as their buttons.
-        button->Glyph = resources.Bitmap(spec.name);
-        button->NumGlyphs = spec.imageCount;
-        button->Hint = spec.hint;
+        button->Glyph = resources.Bitmap(entry.name);
+        button->NumGlyphs = entry.imageCount;
+        button->Hint = entry.hint;
         button->ShowHint = true;
         button->Flat = true;
         button->Transparent = false;

@@ -21,22 +21,22 @@ TEST(SheetGrid, ButtonsStandOnPanel35AsTheTableSays) {
     quendral::TForm1 form(nullptr);
     const tk::TComponent* panel35 = form.FindComponent("Panel35");
     ASSERT_NE(panel35, nullptr);
-    for (const core::SheetButtonSpec& spec : core::SheetButtons()) {
-        SCOPED_TRACE(spec.name);
-        tk::TSpeedButton* b = SheetButton(form, spec.name);
+    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+        SCOPED_TRACE(entry.name);
+        tk::TSpeedButton* b = SheetButton(form, entry.name);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->Owner(), &form);
         EXPECT_EQ(b->Parent(), panel35);
-        EXPECT_EQ(b->BoundsRect(), (tk::TRect{spec.rect.left, spec.rect.top, spec.rect.width, spec.rect.height}));
-        EXPECT_EQ(b->NumGlyphs, spec.imageCount);
-        EXPECT_EQ(b->Hint, spec.hint);
+        EXPECT_EQ(b->BoundsRect(), (tk::TRect{entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height}));
+        EXPECT_EQ(b->NumGlyphs, entry.imageCount);
+        EXPECT_EQ(b->Hint, entry.hint);
         EXPECT_TRUE(b->ShowHint);
         EXPECT_TRUE(b->Flat);
         EXPECT_FALSE(b->Transparent);
         EXPECT_EQ(b->GroupIndex, 1);
         EXPECT_FALSE(b->AllowAllUp);
         EXPECT_EQ(b->Caption(), "");
-        EXPECT_EQ(b->Down(), spec.sheet == 1) << "only s1 is pressed at creation";
+        EXPECT_EQ(b->Down(), entry.sheet == 1) << "only s1 is pressed at creation";
     }
     EXPECT_EQ(form.FindComponent("s160"), nullptr);
     int speedButtons = 0;
@@ -60,16 +60,16 @@ tk::TBitmap ReadGlyphFile(const std::string& name) {
 
 TEST(SheetGrid, EachButtonShowsTheGlyphNamedAfterItOfTheTablesSize) {
     tk::MemoryPlatform platform;
-    for (const core::SheetButtonSpec& spec : core::SheetButtons())
-        platform.Resources.Bitmaps[spec.name] = ReadGlyphFile(spec.name);
+    for (const core::SheetButtonSpec& entry : core::SheetButtons())
+        platform.Resources.Bitmaps[entry.name] = ReadGlyphFile(entry.name);
     quendral::TForm1 form(nullptr);
-    for (const core::SheetButtonSpec& spec : core::SheetButtons()) {
-        SCOPED_TRACE(spec.name);
-        tk::TSpeedButton* b = SheetButton(form, spec.name);
+    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+        SCOPED_TRACE(entry.name);
+        tk::TSpeedButton* b = SheetButton(form, entry.name);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->Glyph.Width, spec.glyphWidth);
-        EXPECT_EQ(b->Glyph.Height, spec.glyphHeight);
-        EXPECT_EQ(b->Glyph.Bgra, platform.Resources.Bitmaps[spec.name].Bgra);
+        EXPECT_EQ(b->Glyph.Width, entry.glyphWidth);
+        EXPECT_EQ(b->Glyph.Height, entry.glyphHeight);
+        EXPECT_EQ(b->Glyph.Bgra, platform.Resources.Bitmaps[entry.name].Bgra);
     }
 }
 

@@ -46,9 +46,9 @@ BOOL CALLBACK CollectNamed(HWND w, LPARAM lp) {
 std::map<std::string, HWND> SheetButtonWindows(wt::Driver& d) {
     std::map<std::string, HWND> all, buttons;
     EnumChildWindows(d.Window(), CollectNamed, reinterpret_cast<LPARAM>(&all));
-    for (const core::SheetButtonSpec& spec : core::SheetButtons()) {
-        EXPECT_EQ(all.count(spec.name), 1u) << "no window for " << spec.name;
-        buttons[spec.name] = all[spec.name];
+    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+        EXPECT_EQ(all.count(entry.name), 1u) << "no window for " << entry.name;
+        buttons[entry.name] = all[entry.name];
     }
     return buttons;
 }
@@ -63,14 +63,14 @@ std::string WindowText(HWND w) {
 TEST(SheetGlyphs, ResourcesNamedAfterTheButtonsHaveTheTablesSizes) {
     wt::Plugin plugin;
     ASSERT_NE(plugin.Module(), nullptr);
-    for (const core::SheetButtonSpec& spec : core::SheetButtons()) {
-        SCOPED_TRACE(spec.name);
-        HRSRC found = FindResourceW(plugin.Module(), wt::Widen(spec.name).c_str(), RT_BITMAP);
+    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+        SCOPED_TRACE(entry.name);
+        HRSRC found = FindResourceW(plugin.Module(), wt::Widen(entry.name).c_str(), RT_BITMAP);
         ASSERT_NE(found, nullptr);
         const auto* header = static_cast<const BITMAPINFOHEADER*>(LockResource(LoadResource(plugin.Module(), found)));
         ASSERT_NE(header, nullptr);
-        EXPECT_EQ(header->biWidth, spec.glyphWidth);
-        EXPECT_EQ(std::abs(header->biHeight), spec.glyphHeight);
+        EXPECT_EQ(header->biWidth, entry.glyphWidth);
+        EXPECT_EQ(std::abs(header->biHeight), entry.glyphHeight);
         EXPECT_TRUE(header->biBitCount == 24 || header->biBitCount == 32);
         EXPECT_EQ(header->biCompression, static_cast<DWORD>(BI_RGB));
     }
@@ -251,8 +251,8 @@ TEST(SheetGrid, SixButtonsShowTheirNumberAsTooltip) {
     wt::Plugin plugin;
     wt::RunWindow(plugin, [](wt::Driver& d) {
         std::vector<std::pair<HWND, std::string>> expected;
-        for (const core::SheetButtonSpec& spec : core::SheetButtons())
-            if (!spec.hint.empty()) expected.emplace_back(Need(d, spec.name), spec.hint);
+        for (const core::SheetButtonSpec& entry : core::SheetButtons())
+            if (!entry.hint.empty()) expected.emplace_back(Need(d, entry.name), entry.hint);
         std::vector<std::pair<HWND, std::string>> sheetTools;
         for (const auto& tool : Tools(d))
             if (wt::ComponentName(tool.first).rfind("s", 0) == 0) sheetTools.push_back(tool);
