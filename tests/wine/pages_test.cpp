@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/pages.h"
 #include "driver.h"
+#include "sample_maps.h"
 #include "toolkit/forms.h"
 #include "toolkit/web_browser.h"
 #include "toolkit/win32/win32_platform.h"
@@ -67,26 +68,8 @@ void OnWindowThread(HWND window, const std::function<void()>& action) {
 
 // ---- Files and the registry.
 
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-    HANDLE f = CreateFileW(wt::Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-    CloseHandle(f);
-    return written == bytes.size();
-}
-
-// The file's bytes, or "<none>".
-std::string ReadBytes(const std::string& path) {
-    HANDLE f = CreateFileW(wt::Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return "<none>";
-    std::string bytes;
-    char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(f, buffer, sizeof buffer, &got, nullptr) && got) bytes.append(buffer, got);
-    CloseHandle(f);
-    return bytes;
-}
+using wt::ReadBytes;
+using wt::WriteBytes;
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string bytes;
