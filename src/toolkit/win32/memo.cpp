@@ -25,7 +25,7 @@ MemoPeer::MemoPeer(TMemo& memo)
 void MemoPeer::ShowLines() {
     mirroring_ = true;
     const TStrings& lines = memo_.Lines();
-    if (lines.Count() == shownLines_ + 1) {
+    if (!stale_ && lines.Count() == shownLines_ + 1) {
         const std::wstring added = Widen((shownLines_ > 0 ? "\r\n" : "") + lines[shownLines_]);
         const LPARAM end = GetWindowTextLengthW(Window());
         SendMessageW(Window(), EM_SETSEL, end, end);
@@ -36,14 +36,19 @@ void MemoPeer::ShowLines() {
         SetWindowTextW(Window(), Widen(text).c_str());
     }
     shownLines_ = lines.Count();
+    stale_ = false;
     mirroring_ = false;
 }
 
 void MemoPeer::Changed(Change what) {
-    if (what == Change::Lines)
-        ShowLines();
-    else
-        WindowPeer::Changed(what);
+    // A hidden memo is only a list of lines (the page buffer); the system's
+    // control, slow to take them one by one, catches up once it is shown.
+    if (what == Change::Lines && !memo_.Visible()) {
+        stale_ = true;
+        return;
+    }
+    if (what == Change::Lines || (what == Change::Visible && stale_ && memo_.Visible())) ShowLines();
+    if (what != Change::Lines) WindowPeer::Changed(what);
 }
 
 bool MemoPeer::OnCommand(WORD code) {
