@@ -42,6 +42,13 @@ inline void SetText(const wchar_t* key, const wchar_t* name, const std::string& 
     SetRaw(key, name, REG_SZ, TextBytes(text));
 }
 
+// The host's current place, as the host leaves it.
+inline void SetHostPlace(const std::string& latitude, const std::string& longitude, const std::string& town) {
+    SetText(kPlaceKey, L"LATITUDE", latitude);
+    SetText(kPlaceKey, L"LONGITUDE", longitude);
+    SetText(kPlaceKey, L"VILLE", town);
+}
+
 inline void DeleteKey(const wchar_t* key) { RegDeleteTreeW(HKEY_CURRENT_USER, key); }
 
 // Every key and value below a key, as text, to compare before and after.

@@ -342,9 +342,7 @@ TEST(Layout, PageWithoutATabIsReachedNeitherByClickNorByCtrlTab) {
 TEST(Layout, TypingInACoordinateEmptiesTheTownAndTheEstimate) {
     wt::CleanHostKeys keys;
     wt::DecimalSeparator separator(L",");
-    wt::SetText(wt::kPlaceKey, L"LATITUDE", "48,85");
-    wt::SetText(wt::kPlaceKey, L"LONGITUDE", "2,35");
-    wt::SetText(wt::kPlaceKey, L"VILLE", "Paris");
+    wt::SetHostPlace("48,85", "2,35", "Paris");
     const std::string estimate = " Carte estimée : n° 1";
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {

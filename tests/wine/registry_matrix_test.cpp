@@ -80,9 +80,7 @@ protected:
     void StoreAll() {
         wt::SetText(wt::kSettingsKey, L"SkinName", blue.Path());
         wt::SetText(wt::kMapKey, L"dossier", "C:\\Cartes");
-        wt::SetText(wt::kPlaceKey, L"LATITUDE", "48,85");
-        wt::SetText(wt::kPlaceKey, L"LONGITUDE", "2,35");
-        wt::SetText(wt::kPlaceKey, L"VILLE", "Paris");
+        wt::SetHostPlace("48,85", "2,35", "Paris");
     }
 
     // The variant's text for a value: long, accented or cut by a NUL.

@@ -95,9 +95,7 @@ testing::AssertionResult MainRoad(wt::Driver& d, const wt::SampleMaps& maps) {
 TEST(Soak, ManyWindowsOfOneLoadHoldNoMoreThanTheFirst) {
     wt::CleanHostKeys keys;
     wt::DecimalSeparator separator(L",");
-    wt::SetText(wt::kPlaceKey, L"LATITUDE", "48,85");
-    wt::SetText(wt::kPlaceKey, L"LONGITUDE", "2,35");
-    wt::SetText(wt::kPlaceKey, L"VILLE", "Paris");
+    wt::SetHostPlace("48,85", "2,35", "Paris");
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     wt::SampleMaps maps(wt::Narrow(temp) + "quendral-soak-" + std::to_string(GetCurrentProcessId()));

@@ -48,9 +48,7 @@ TEST_F(Startup, HostPlaceUnderEitherSeparator) {
     for (const auto& c : cases) {
         SCOPED_TRACE(wt::Narrow(c.separator));
         wt::DecimalSeparator separator(c.separator);
-        wt::SetText(wt::kPlaceKey, L"LATITUDE", c.lat);
-        wt::SetText(wt::kPlaceKey, L"LONGITUDE", c.lon);
-        wt::SetText(wt::kPlaceKey, L"VILLE", "Paris");
+        wt::SetHostPlace(c.lat, c.lon, "Paris");
         const std::string before = wt::DumpHostKeys();
         wt::RunWindow(plugin, [&](wt::Driver& d) {
             const Shown s = Read(d);
