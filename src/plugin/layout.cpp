@@ -225,6 +225,7 @@ void ApplyLook(tk::TControl& c, const LayoutRow& row) {
     if (row.look & kArialFont) {
         c.Font.Name = "Arial";
         c.Font.Height = 14;
+        c.Font.CellHeight = true;
         c.Font.Color = tk::clBtnText;
     }
     if (row.look & kHand) c.Cursor = tk::crHandPoint;

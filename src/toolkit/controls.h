@@ -36,7 +36,8 @@ constexpr TCursor crHandPoint = -21;
 
 struct TFont {
     String Name = "MS Sans Serif";
-    int Height = 11;  // character height in pixels at 96 dpi
+    int Height = 11;  // pixels at 96 dpi: of the characters, or of the whole cell
+    bool CellHeight = false;  // Height includes the font's internal leading
     bool Bold = false;
     TColor Color = clWindowText;
 };

@@ -201,7 +201,7 @@ TEST(Layout, LooksOfTheSystemsControls) {
         for (const char* name : {"EditLat", "EditLong"}) {
             const LOGFONTW f = Font(Need(d, name));
             EXPECT_EQ(std::wstring(f.lfFaceName), L"Arial") << name;
-            EXPECT_EQ(f.lfHeight, -14) << name << ": a 14-pixel character height";
+            EXPECT_EQ(f.lfHeight, 14) << name << ": a 14-pixel cell height";
         }
         EXPECT_FALSE(GetWindowLongW(Need(d, "Panel1"), GWL_STYLE) & WS_TABSTOP) << "threshold boxes are skipped";
         EXPECT_TRUE(GetWindowLongW(Need(d, "EditLatMaxi"), GWL_STYLE) & WS_TABSTOP);

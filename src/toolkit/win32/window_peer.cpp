@@ -128,11 +128,12 @@ COLORREF ToColorRef(TColor color) {
 }
 
 HFONT FontHandle(const TFont& font) {
-    static std::map<std::tuple<String, int, bool>, HFONT> fonts;
-    auto key = std::make_tuple(font.Name, font.Height, font.Bold);
+    static std::map<std::tuple<String, int, bool, bool>, HFONT> fonts;
+    auto key = std::make_tuple(font.Name, font.Height, font.CellHeight, font.Bold);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
-    HFONT f = CreateFontW(-font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    // A positive height asks for the cell, a negative one for the characters.
+    HFONT f = CreateFontW(font.CellHeight ? font.Height : -font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                           Widen(font.Name).c_str());
     fonts.emplace(key, f);
