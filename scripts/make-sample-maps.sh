@@ -13,7 +13,7 @@ while read -r doc level cols rows colour; do
     for ((r = 0; r < rows; r++)); do
         for ((c = 0; c < cols; c++)); do
             convert -size 256x256 "gradient:$colour-#F3E8D3" -stroke '#7A5230' -fill none \
-                -draw 'rectangle 0,0 255,255' -fill '#5A3A20' -stroke none -pointsize 28 \
+                -draw 'rectangle 0,0 255,255' -fill '#5A3A20' -stroke none -font DejaVu-Sans -pointsize 28 \
                 -gravity center -annotate 0 "Lot$doc\n$level-$c-$r" "$dir/$level-$c-$r.jpg"
         done
     done
