@@ -191,7 +191,9 @@ TEST_F(MainWindow, LooksThatCarryMeaning) {
         {"desktop-colour font", [](const TControl& c) { return c.Font.Color == tk::clDesktop; },
          {"TextTitre", "StaticText1", "PanelVille", "TextLat", "TextLong", "StaticText2", "StaticText3"}},
         {"Arial with a 14-pixel cell in the button-text colour",
-         [](const TControl& c) { return c.Font.Name == "Arial" && c.Font.Height == 14 && c.Font.CellHeight && c.Font.Color == tk::clBtnText; },
+         [](const TControl& c) {
+             return c.Font.Name == "Arial" && c.Font.Height == 14 && c.Font.CellHeight && c.Font.Color == tk::clBtnText;
+         },
          {"EditLat", "EditLong"}},
         {"sunken title along the top edge",
          [boxed](const TControl& c) { return boxed(tk::TBorder::Sunken)(c) && c.Align == tk::TAlign::Top; },

@@ -133,7 +133,8 @@ HFONT FontHandle(const TFont& font) {
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     // A positive height asks for the cell, a negative one for the characters.
-    HFONT f = CreateFontW(font.CellHeight ? font.Height : -font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+    const int height = font.CellHeight ? font.Height : -font.Height;
+    HFONT f = CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                           Widen(font.Name).c_str());
     fonts.emplace(key, f);
