@@ -1,5 +1,7 @@
 #include "core/catalogue.h"
 
+#include "table_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -138,6 +140,62 @@ TEST(SheetListItems, AccentsAreSingleWindows1252Bytes) {
         }
     }
     EXPECT_EQ(seen.size(), accents.size());
+}
+
+// The three tables whole, against the copies kept apart from the code.
+
+TEST(CatalogueTables, SheetListItemsAreTheNamesTable) {
+    const table_files::Table names = table_files::Read("sheet_names.tsv");
+    ASSERT_EQ(names.header, (table_files::Row{"sheet", "item"}));
+    ASSERT_EQ(names.rows.size(), static_cast<std::size_t>(core::kSheetCount));
+    const auto& items = core::SheetListItems();
+    for (std::size_t i = 0; i < names.rows.size(); ++i) {
+        ASSERT_EQ(table_files::LeadingNumber(names.rows[i][0]), static_cast<int>(i) + 1) << "rows in sheet order";
+        const std::string listedItem = table_files::Windows1252(names.rows[i][1]);
+        EXPECT_EQ(items[i], listedItem) << "sheet " << i + 1;
+    }
+}
+
+TEST(CatalogueTables, DocumentNumbersAreTheDocumentTable) {
+    // A row holds the tens of the sheet numbers, a column the units.
+    const table_files::Table documents = table_files::Read("document_numbers.tsv");
+    ASSERT_EQ(documents.header.size(), 11u);
+    std::set<int> listed;
+    for (const table_files::Row& row : documents.rows) {
+        const int tens = table_files::LeadingNumber(row[0]);
+        for (std::size_t column = 1; column < row.size(); ++column) {
+            const int sheet = tens + table_files::LeadingNumber(documents.header[column].substr(1));
+            if (sheet > core::kSheetCount) {
+                EXPECT_EQ(row[column], "") << "sheet " << sheet << " lies past the series";
+                continue;
+            }
+            listed.insert(sheet);
+            const std::string listedDocument = row[column] == table_files::kNoEntry ? "" : row[column];
+            std::string id;
+            core::LookupSheetDocument(sheet, id);
+            EXPECT_EQ(id, listedDocument) << "sheet " << sheet;
+        }
+    }
+    EXPECT_EQ(listed.size(), static_cast<std::size_t>(core::kSheetCount + 1)) << "sheets 0 to 182, once each";
+}
+
+TEST(CatalogueTables, SheetGridIsTheGridTable) {
+    const table_files::Table grid = table_files::Read("sheet_grid.tsv");
+    ASSERT_EQ(grid.header.size(), static_cast<std::size_t>(core::kGridColumns) + 1);
+    ASSERT_EQ(grid.rows.size(), static_cast<std::size_t>(core::kGridRows));
+    for (const table_files::Row& cells : grid.rows) {
+        const int row = table_files::LeadingNumber(cells[0]);
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            const int column = table_files::LeadingNumber(grid.header[i]);
+            const std::string listedSheet = cells[i] == table_files::kNoEntry ? "" : cells[i];
+            EXPECT_EQ(core::SheetAtCell(row, column), listedSheet) << "row " << row << " column " << column;
+            if (listedSheet.empty()) continue;
+            const core::GridCell cell = core::SheetCell(table_files::LeadingNumber(listedSheet));
+            EXPECT_TRUE(cell.row == row && cell.column == column)
+                << "sheet " << listedSheet << " is at row " << cell.row << " column " << cell.column << ", not row "
+                << row << " column " << column;
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "core/sheet_buttons.h"
 
+#include "table_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -50,44 +55,44 @@ void ExpectButton(const Expected& e) {
     EXPECT_EQ(b.sides, e.sides);
 }
 
-// The buttons narrower or shorter than their cell, or moved within it.
-const Expected kExceptions[] = {
-    // sheet row col left top  w   h  glyph    images sides
-    { 21,  1,  7, 242,   5, 18, 25, 14, 20, 1, E | T | B},  // a pixel lower than the cell
-    {  6,  1,  8, 261,   5, 36, 25, 32, 20, 1, kWholeCell},
-    { 22,  2,  7, 242,  29, 18, 25, 14, 20, 1, E | T | B},
-    { 23,  3,  7, 231,  54, 29, 25, 24, 20, 1, E | T | B},
-    {180,  3, 11, 372,  54, 20, 25, 16, 20, 1, W | T | B},
-    { 93,  4,  5, 150,  79, 22, 25, 16, 20, 1, W | T | B},
-    { 60,  4,  6, 195,  79, 28, 25, 23, 20, 1, E | T | B},
-    {173,  5, 14, 483, 104, 19, 25, 15, 20, 1, W | T | B},
-    {174,  6,  1,  12, 129, 26, 25, 20, 20, 1, E | T | B},
-    {175,  7,  1,  16, 154, 22, 25, 16, 20, 1, E | T | B},
-    {163,  7, 13, 446, 154, 32, 25, 27, 20, 1, W | T | B},
-    {164,  8, 13, 446, 179, 31, 25, 27, 20, 1, W | T | B},
-    {165,  9, 13, 446, 204, 30, 25, 26, 20, 1, W | T | B},
-    {147, 11, 12, 409, 254, 31, 25, 27, 20, 1, W | T | B},
-    {133, 12,  4, 128, 279, 21, 25, 16, 20, 1, E | T | B},
-    {148, 12, 12, 409, 279, 20, 25, 16, 20, 1, W | T | B},
-    {134, 13,  4, 135, 304, 14, 25,  9, 20, 1, E | T | B},
-    {149, 13, 12, 409, 320, 20,  9, 16,  6, 1, W | B},
-    {135, 14,  4, 139, 329, 10, 25,  5, 20, 1, E | T | B},
-    {136, 15,  4, 135, 354, 14, 25,  9, 20, 1, E | T | B},
-    {166, 15, 13, 446, 354, 18, 25, 13, 20, 1, W | T | B},
-    {137, 16,  4, 135, 379, 14, 25,  9, 20, 1, E | T | B},
-    {167, 16, 13, 446, 379, 14, 25,  9, 20, 1, W | T | B},
-    {138, 17,  4, 131, 404, 18, 25, 13, 20, 1, E | T | B},
-    {168, 17, 13, 446, 404, 30, 25, 22, 20, 1, W | T | B},
-    {169, 18, 13, 446, 429, 27, 25, 23, 20, 1, W | T | B},
-    {124, 19, 11, 375, 454, 33, 25, 30, 20, 1, E | T | B},
-    {182, 19, 13, 446, 454,  9, 14,  5, 10, 1, W | T},
-    {179, 20,  5, 150, 479, 36, 16, 32, 12, 1, W | E | T},
-    { 76, 20,  6, 187, 479, 36, 16, 32, 11, 1, W | E | T},
-    { 59, 20,  9, 298, 479, 18, 25, 14, 20, 1, W | T | B},
-    {176, 21,  7, 247, 504, 13, 12, 32,  8, 4, E | T},
-    {177, 21,  8, 261, 504, 36, 14, 32, 10, 1, W | E | T},
-    {178, 21,  9, 298, 504, 18, 14, 14, 10, 1, W | T},
-};
+// The edges that a place in the cell names. A button as tall as its cell
+// reaches both of its edges, moved a pixel lower or not.
+unsigned SidesNamed(const std::string& place) {
+    const auto names = [&place](const char* words) { return place.find(words) != std::string::npos; };
+    unsigned sides = 0;
+    if (names("west edge")) sides |= W;
+    if (names("east edge")) sides |= E;
+    if (names("top edge")) sides |= T;
+    if (names("bottom edge")) sides |= B;
+    if (names("full width")) sides |= W | E;
+    if (names("full height") || names("one pixel lower")) sides |= T | B;
+    return sides;
+}
+
+// The buttons narrower or shorter than their cell, or moved within it, as
+// the table file gives them.
+const std::vector<Expected>& Exceptions() {
+    static const std::vector<Expected> exceptions = [] {
+        const table_files::Table table = table_files::Read("sheet_button_exceptions.tsv");
+        const table_files::Row columns = {"Sheet", "Row",   "Column", "Left",           "Top",
+                                          "Width", "Height", "Glyph", "Place in the cell"};
+        if (table.header != columns) throw std::runtime_error("sheet_button_exceptions.tsv: unknown columns");
+        std::vector<Expected> list;
+        for (const table_files::Row& r : table.rows) {
+            Expected e{std::stoi(r[0]), std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4]),
+                       std::stoi(r[5]), std::stoi(r[6]), 0, 0, 1, SidesNamed(r[8])};
+            // "32 x 8", or "32 x 8, four images of 8 x 8" for images side by side.
+            std::sscanf(r[7].c_str(), "%d x %d", &e.glyphWidth, &e.glyphHeight);
+            const std::size_t images = r[7].find("images of ");
+            int imageWidth = 0;
+            if (images != std::string::npos && std::sscanf(r[7].c_str() + images, "images of %d", &imageWidth) == 1)
+                e.imageCount = e.glyphWidth / imageWidth;
+            list.push_back(e);
+        }
+        return list;
+    }();
+    return exceptions;
+}
 
 TEST(SheetButtons, OnePerSheetButTheMissingOneInSheetOrder) {
     const auto& buttons = core::SheetButtons();
@@ -115,12 +120,12 @@ TEST(SheetButtons, FullCellsFollowTheCellFormula) {
 }
 
 TEST(SheetButtons, ExceptionsStandAgainstTheirEdges) {
-    for (const Expected& e : kExceptions) ExpectButton(e);
+    for (const Expected& e : Exceptions()) ExpectButton(e);
 }
 
 TEST(SheetButtons, AllOthersFillTheirCellWithTheCommonGlyph) {
     std::set<int> exceptions;
-    for (const Expected& e : kExceptions) exceptions.insert(e.sheet);
+    for (const Expected& e : Exceptions()) exceptions.insert(e.sheet);
     for (const SheetButtonSpec& b : core::SheetButtons()) {
         if (exceptions.count(b.sheet) != 0) continue;
         SCOPED_TRACE(b.name);
