@@ -269,18 +269,20 @@ TEST(PagesWindow, SheetNumberThatIsNoIntegerChangesNothing) {
 
 TEST(PagesWindow, PageFileErrorsAreReportedAndTheBrowserIsNotSent) {
     enum class Fault { ReadOnlyFolder, DiskFull };
+    const std::string home = QUENDRAL_SITE "/";
     const struct {
         const char* what;
         const char* button;
         Fault fault;
         std::string message;
+        std::string addressBar;  // the help page leaves it, the tile page names its sheet first
     } cases[] = {
         {"help page, read-only folder", "BtInstallCarte", Fault::ReadOnlyFolder,
-         "Impossible de créer le fichier C:\\Cartes\\Document.htm."},
-        {"help page, disk full", "BtInstallCarte", Fault::DiskFull, "Erreur d'écriture dans le flux."},
+         "Impossible de créer le fichier C:\\Cartes\\Document.htm.", home},
+        {"help page, disk full", "BtInstallCarte", Fault::DiskFull, "Erreur d'écriture dans le flux.", home},
         {"tile page, read-only folder", "BtAffiche", Fault::ReadOnlyFolder,
-         "Impossible de créer le fichier C:\\Cartes\\Document.htm."},
-        {"tile page, disk full", "BtAffiche", Fault::DiskFull, "Erreur d'écriture dans le flux."},
+         "Impossible de créer le fichier C:\\Cartes\\Document.htm.", kTitle1},
+        {"tile page, disk full", "BtAffiche", Fault::DiskFull, "Erreur d'écriture dans le flux.", kTitle1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,13 +290,19 @@ TEST(PagesWindow, PageFileErrorsAreReportedAndTheBrowserIsNotSent) {
         Unit1.MapFolder = kMaps;
         w.SheetOneSelected();
         w.SheetOneDownloaded();
+        // The browser page shows the home page; the user is back on the first page.
+        w.Press("BtSite");
+        w.platform.Browser.Navigations.clear();
+        w.form.Classeur->SetActivePageIndex(0);
         if (c.fault == Fault::ReadOnlyFolder) w.platform.Files.Uncreatable.insert(kPage);
         if (c.fault == Fault::DiskFull) w.platform.Files.FreeSpace = 10;
 
         w.Press(c.button);
 
         EXPECT_EQ(w.ErrorBoxes(), std::vector<std::string>{c.message});
-        EXPECT_TRUE(w.Navigations().empty());
+        EXPECT_TRUE(w.Navigations().empty()) << "the browser keeps the page it showed";
+        EXPECT_EQ(w.form.Classeur->ActivePageIndex(), 1) << "the browser page stays selected";
+        EXPECT_EQ(w.form.BarreAdresse->Text(), c.addressBar);
         EXPECT_EQ(w.Cursors(), kHandThenDefault);
         EXPECT_GT(w.form.MemoHtml->Lines().Count(), 1) << "the buffer keeps the new lines";
         if (c.fault == Fault::DiskFull) {

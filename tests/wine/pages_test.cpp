@@ -291,6 +291,19 @@ std::vector<std::wstring> ToFile(const std::string& path) {
 
 int ActiveTab(wt::Driver& d) { return static_cast<int>(SendMessageW(d.Control("Classeur"), TCM_GETCURSEL, 0, 0)); }
 
+// The address of the page that the hosted browser shows, "" before the first.
+std::string ShownAddress(wt::Driver& d) {
+    HWND control = d.Control("WebBrowser1");
+    std::wstring address;
+    OnWindowThread(control, [&] {
+        IWebBrowser2* browser = HostedBrowser(control);
+        BSTR url = nullptr;
+        if (browser && SUCCEEDED(browser->get_LocationURL(&url)) && url) address.assign(url, SysStringLen(url));
+        SysFreeString(url);
+    });
+    return wt::Narrow(address);
+}
+
 HRESULT ReportProgress(IDispatch* sink, LONG progress, LONG progressMax, EXCEPINFO* error = nullptr) {
     VARIANT args[2];
     VariantInit(&args[0]);
@@ -481,9 +494,18 @@ TEST(BrowserPage, UncreatablePageFileGivesTheCreationMessageAndTheWindowGoesOn) 
         wt::Plugin plugin;
         wt::RunWindow(plugin, [&](wt::Driver& d) {
             BrowserWatch watch(d.Control("WebBrowser1"));
+            // The browser page shows the home page; the first page is open.
+            d.Click("BtSite");
+            const std::string home = d.Text("BarreAdresse");
+            ASSERT_EQ(Navigations(d, watch).size(), 1u);
+            ASSERT_EQ(ShownAddress(d), home);
+            ASSERT_EQ(ActiveTab(d), 0);
             d.Post(d.Control("BtInstallCarte"), BM_CLICK);
             EXPECT_EQ(d.AnswerBox(), "Impossible de créer le fichier " + pageFile + ".");
             EXPECT_TRUE(Navigations(d, watch).empty());
+            EXPECT_EQ(ActiveTab(d), 1) << "the browser page stays selected";
+            EXPECT_EQ(ShownAddress(d), home) << "the browser keeps the page it showed";
+            EXPECT_EQ(d.Text("BarreAdresse"), home);
             d.Click("BtForum");
             EXPECT_EQ(Navigations(d, watch).size(), 1u) << "the window goes on";
         });
