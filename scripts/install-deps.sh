@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     cmake make g++ googletest libgtest-dev libjpeg62-turbo-dev
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
-    wine wine32 xvfb xauth x11-utils imagemagick fonts-dejavu-core locales dpkg-dev
+    wine wine32 xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-wine locales dpkg-dev
     chromium
     clang libclang-rt-14-dev libbenchmark-dev
 )

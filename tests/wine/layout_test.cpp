@@ -150,12 +150,37 @@ Colours ControlColours(HWND control, UINT message) {
     return colours;
 }
 
-LOGFONTW Font(HWND control) {
+HFONT ControlFont(HWND control) {
     DWORD_PTR font = 0;
     SendMessageTimeoutW(control, WM_GETFONT, 0, 0, SMTO_NORMAL, 5000, &font);
+    return reinterpret_cast<HFONT>(font);
+}
+
+LOGFONTW Font(HFONT font) {
     LOGFONTW f{};
-    GetObjectW(reinterpret_cast<HFONT>(font), sizeof f, &f);
+    GetObjectW(font, sizeof f, &f);
     return f;
+}
+
+LOGFONTW Font(HWND control) { return Font(ControlFont(control)); }
+
+// What a DC selecting the font draws: its face (another, wider one when the
+// system lacks the face asked for) and the width of a text.
+struct Drawn {
+    std::wstring face;
+    int width;
+};
+
+Drawn DrawnWith(HFONT font, const std::wstring& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = L"";
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return {face, size.cx};
 }
 
 TEST(Layout, LooksOfTheSystemsControls) {
@@ -197,6 +222,26 @@ TEST(Layout, LooksOfTheSystemsControls) {
         }
         for (const char* name : {"Shape1", "Shape2", "Shape3"})
             EXPECT_EQ(wt::Background(Need(d, name)), RGB(0xF3, 0xE8, 0xD3)) << name;
+
+        for (const char* name : {"BtAffiche", "BtSite", "TextTitre", "PanelNo"}) {
+            HWND w = Need(d, name);
+            const Drawn drawn = DrawnWith(ControlFont(w), wt::Widen(d.Text(name)));
+            EXPECT_EQ(std::wstring(Font(w).lfFaceName), L"MS Sans Serif") << name;
+            EXPECT_EQ(drawn.face, L"MS Sans Serif") << name;
+            RECT client{};
+            GetClientRect(w, &client);
+            EXPECT_LT(drawn.width, client.right - 4) << name << ": the caption fits inside the border";
+        }
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
+        EXPECT_EQ(DrawnWith(caption, L"").face, metrics.lfCaptionFont.lfFaceName) << "the title bar's caption";
+        DeleteObject(caption);
+        HFONT marlett = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SYMBOL_CHARSET, OUT_DEFAULT_PRECIS,
+                                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Marlett");
+        EXPECT_EQ(DrawnWith(marlett, L"").face, L"Marlett") << "the title bar's buttons are its glyphs";
+        DeleteObject(marlett);
 
         for (const char* name : {"EditLat", "EditLong"}) {
             const LOGFONTW f = Font(Need(d, name));
