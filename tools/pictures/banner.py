@@ -13,7 +13,7 @@ import sys
 from PIL import Image, ImageDraw, ImageFont
 
 import gmtmap
-from ornaments import INK, ROSE_DARK, compass_rose
+from ornaments import FONTS, INK, ROSE_DARK, compass_rose
 
 WIDTH, HEIGHT = 468, 60
 SCALE = 4
@@ -21,7 +21,6 @@ SCALE = 4
 PAPER = (245, 234, 204)
 TITLE = "Quendralscope"
 LINE = "Cartes de Quendral BNF/Gallica : téléchargez-les avec Quendralscope"
-FONTS = "/usr/share/fonts/opentype/urw-base35/"
 
 # Final pixels: the map inset and the left edge of the text.
 MAP_BOX = (7, 7, 105, 53)

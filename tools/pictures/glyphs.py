@@ -22,6 +22,8 @@ import gmtmap
 LAT_MINI, LAT_MAXI = 42.4833333, 50.8
 LONG_MINI, LONG_MAXI = -4.483333, 8.1759302
 LAT_BANDS, LONG_BANDS = 19, 12
+LAT_STEP = (LAT_MAXI - LAT_MINI) / LAT_BANDS
+LONG_STEP = (LONG_MAXI - LONG_MINI) / LONG_BANDS
 
 PAGE_SIZE = (734, 523)
 PAGE_COLOUR = (0xF3, 0xE8, 0xD3)
@@ -110,11 +112,21 @@ class Layout:
         return x, y
 
 
+def cell_area(row, column):
+    """West, east, south and north of a cell of the sheet grid, in degrees.
+
+    Rows 2 to 20 and columns 2 to 13 are the bands of the box; row 1 and
+    column 1 are the bands beyond its north and west edges, and so on.
+    """
+    north = LAT_MINI + LAT_STEP * (LAT_BANDS + 2 - row)
+    west = LONG_MINI + LONG_STEP * (column - 2)
+    return west, west + LONG_STEP, north - LAT_STEP, north
+
+
 def render_map(layout):
-    lat_step = (LAT_MAXI - LAT_MINI) / LAT_BANDS
-    long_step = (LONG_MAXI - LONG_MINI) / LONG_BANDS
-    return gmtmap.render(LONG_MINI - long_step, LONG_MAXI + long_step,
-                         LAT_MINI - lat_step, LAT_MAXI + lat_step,
+    west, _, _, north = cell_area(1, 1)
+    _, east, south, _ = cell_area(layout.rows, layout.columns)
+    return gmtmap.render(west, east, south, north,
                          layout.columns * layout.band_width,
                          layout.rows * layout.band_height)
 

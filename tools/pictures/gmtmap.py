@@ -3,8 +3,9 @@
 A region is drawn in plate carree (longitude and latitude each on a linear
 axis, with their own scales) at OVERSAMPLE times the requested pixel size and
 scaled down, which gives smooth coastlines and thin lines a few grey levels
-wide instead of jagged one-pixel steps.  Data: GSHHG intermediate resolution,
-as shipped in Debian's gmt-gshhg-low.
+wide instead of jagged one-pixel steps.  Data: GSHHG at intermediate
+resolution, as shipped in Debian's gmt-gshhg-low, or at high resolution
+(gmt-gshhg-high) for maps of a few hundred metres to the pixel.
 """
 
 import subprocess
@@ -33,12 +34,13 @@ def _fill(rgb):
     return "{}/{}/{}".format(*rgb)
 
 
-def render(west, east, south, north, width, height, line_scale=1.0):
+def render(west, east, south, north, width, height, line_scale=1.0, resolution="i"):
     """Return the region as an RGB image of width x height pixels.
 
     Pixel column x covers longitudes west + x * (east - west) / width onwards,
     pixel row y latitudes from north - y * (north - south) / height downwards.
-    line_scale widens every line (1 suits the 32-pixel-per-band glyphs).
+    line_scale widens every line (1 suits the 32-pixel-per-band glyphs);
+    resolution is GMT's letter for the data set, "i" or "h".
     """
     dpi = 100 * OVERSAMPLE
     media = f"{width / 100}ix{height / 100}i"
@@ -49,7 +51,7 @@ def render(west, east, south, north, width, height, line_scale=1.0):
             subprocess.run(
                 ["gmt", "pscoast", "-R" + region,
                  f"-JX{width / 100}i/{height / 100}i", "-X0", "-Y0", "-P",
-                 "-Di", "-A2", "-Ve",
+                 "-D" + resolution, "-A2", "-Ve",
                  "-G" + _fill(LAND), "-S" + _fill(SEA), "-C" + _fill(SEA),
                  "-W1/" + _pen(0.9 * line_scale, COAST),
                  "-W2/" + _pen(0.6 * line_scale, COAST),

@@ -1,5 +1,6 @@
-"""Drawing shared by the icon and the banner, both drawn at four times their
-final size: the ink colour and an engraved-style compass rose."""
+"""Drawing shared by the icon, the banner and the sample sheets: the ink
+colours, the URW fonts and an engraved-style compass rose (drawn at four
+times the final size, as the icon and the banner are)."""
 
 import math
 
@@ -8,6 +9,7 @@ from PIL import ImageDraw
 INK = (88, 62, 36, 255)
 ROSE_DARK = (150, 30, 36, 255)
 ROSE_LIGHT = (255, 250, 236, 255)
+FONTS = "/usr/share/fonts/opentype/urw-base35/"
 
 
 def star(cx, cy, points, outer, inner, turn=0.0):
