@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The main job: builds the library and opens its window under Wine on a
 # sample map folder, with a sample place of the host in the registry. With
-# no display, it runs in Xvfb and saves a screenshot of each page instead.
+# no display, it runs in Xvfb and saves a screenshot of each page instead,
+# then one of the tile page that the window wrote, drawn by Chromium: Wine's
+# browser control has no HTML engine here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -34,6 +36,10 @@ else
     rm -rf "$shots" && mkdir -p "$shots"
     wine demo_host.exe --screenshots "$(winepath -w "$shots")"
     for bmp in "$shots"/*.bmp; do convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"; done
+    "$root/scripts/render-page.sh" "$build/sample-maps/Document.htm" "$maps" "$build/sample-maps" \
+        "$shots/5-document-htm.png" 1060,680
     echo "screenshots of the pages: $shots"
     ls "$shots"
+    echo "5-document-htm.png: the page Document.htm that the window wrote, drawn by Chromium;"
+    echo "  it is the page that the embedded browser shows on Windows"
 fi

@@ -1,22 +1,17 @@
 #!/usr/bin/env bash
 # The tile page in a real browser: for each generated sheet, the window's
-# page (written by tile_page_writer) is rendered in headless Chromium, with
-# its Windows tile paths pointed at the generated tiles for that render
-# only, and the screenshot must be the tiles stitched together: no gap, no
-# overlap, rows aligned.
+# page (written by tile_page_writer) is rendered in headless Chromium by
+# scripts/render-page.sh, its Windows tile paths pointed at the generated
+# tiles for that render only, and the screenshot must be the tiles stitched
+# together: no gap, no overlap, rows aligned.
 #   render_check.sh TILE_PAGE_WRITER
 set -uo pipefail
 writer=$1
-chromium=$(command -v chromium || command -v chromium-browser) || {
-    echo "chromium is not installed (scripts/install-deps.sh installs it)"
-    exit 1
-}
+render=$(cd "$(dirname "$0")/../.." && pwd)/scripts/render-page.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-sandbox=()
-[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
 # The folder of sheet 1 in the map folder C:\Cartes, as the page names it.
-sheet_folder='C:\Cartes\Lots-BNF\Lot1504\F001\'
+sheet_folder='C:\Cartes\Lots-BNF\Lot1504\F001'
 
 passed=0
 failed=0
@@ -49,22 +44,8 @@ check() {
         fail "$name" "the window wrote no tile page"
         return
     fi
-    local prefix
-    prefix=$(printf 'src="%s' "$sheet_folder")
-    if ! grep -qF "$prefix" "$dir/Document.htm"; then
-        fail "$name" "the page names no tile of the sheet folder"
-        return
-    fi
-    # For this render only: the Windows folder becomes the tiles' file URL.
-    local from=${prefix//\\/\\\\}
-    sed "s|${from}|src=\"file://$tiles/|g" "$dir/Document.htm" >"$dir/render.htm"
-
-    "$chromium" --headless --disable-gpu --no-first-run --disable-background-networking \
-        --disable-component-update --disable-sync "${sandbox[@]}" --user-data-dir="$dir/profile" \
-        --hide-scrollbars --force-device-scale-factor=1 --force-color-profile=srgb --window-size=1200,900 \
-        --screenshot="$dir/shot.png" "file://$dir/render.htm" >"$dir/chromium.log" 2>&1
-    if [ ! -s "$dir/shot.png" ]; then
-        fail "$name" "no screenshot ($(tail -1 "$dir/chromium.log"))"
+    if ! "$render" "$dir/Document.htm" "$sheet_folder" "$tiles" "$dir/shot.png" 2>"$dir/render.log"; then
+        fail "$name" "$(tail -1 "$dir/render.log")"
         return
     fi
 
