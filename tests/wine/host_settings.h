@@ -179,6 +179,13 @@ inline std::string FullText(HWND control) {
     return Narrow(text);
 }
 
+// The page the window shows, or -1.
+inline int ShownPage(const Driver& d) {
+    for (int i = 0; i < 4; ++i)
+        if (IsWindowVisible(d.Control("TabSheet" + std::to_string(i + 1)))) return i;
+    return -1;
+}
+
 // The user's replacement of an edit box's text: all selected, then typed over.
 inline void Retype(Driver& d, const std::string& name, const std::string& text) {
     d.Post(d.Control(name), EM_SETSEL, 0, -1);

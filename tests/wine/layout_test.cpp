@@ -309,40 +309,6 @@ TEST(Layout, WindowIconAndBannerFromTheLibrarysResources) {
     });
 }
 
-int ShownPage(wt::Driver& d) {
-    for (int i = 0; i < 4; ++i)
-        if (IsWindowVisible(d.Control("TabSheet" + std::to_string(i + 1)))) return i;
-    return -1;
-}
-
-// Keyboard input comes after the posted messages that Sync waits for: the
-// page shown once it is the expected one, or after a while.
-int PageAfterInput(wt::Driver& d, int expected) {
-    for (int i = 0; i < 100 && ShownPage(d) != expected; ++i) {
-        Sleep(20);
-        d.Sync();
-    }
-    return ShownPage(d);
-}
-
-void PressCtrlTab(bool backwards) {
-    std::vector<INPUT> keys;
-    auto key = [&keys](WORD vk, bool up) {
-        INPUT in{};
-        in.type = INPUT_KEYBOARD;
-        in.ki.wVk = vk;
-        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        keys.push_back(in);
-    };
-    key(VK_CONTROL, false);
-    if (backwards) key(VK_SHIFT, false);
-    key(VK_TAB, false);
-    key(VK_TAB, true);
-    if (backwards) key(VK_SHIFT, true);
-    key(VK_CONTROL, true);
-    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-}
-
 TEST(Layout, PageWithoutATabIsReachedNeitherByClickNorByCtrlTab) {
     wt::Plugin plugin;
     wt::RunWindow(plugin, [](wt::Driver& d) {
@@ -360,23 +326,25 @@ TEST(Layout, PageWithoutATabIsReachedNeitherByClickNorByCtrlTab) {
         };
         for (const auto& c : clicks) {
             d.ClickAt(tabs, c.x, c.y);
-            EXPECT_EQ(ShownPage(d), c.page) << "click at " << c.x;
+            EXPECT_EQ(wt::ShownPage(d), c.page) << "click at " << c.x;
         }
         for (int tab = 0; tab < 3; ++tab) {
             RECT r{};
             SendMessageW(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(&r));
             d.ClickAt(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-            EXPECT_EQ(ShownPage(d), tab) << "tab " << tab;
+            EXPECT_EQ(wt::ShownPage(d), tab) << "tab " << tab;
         }
 
-        SetForegroundWindow(d.Window());
         const struct {
             bool backwards;
             int page;
         } keys[] = {{false, 0}, {false, 1}, {false, 2}, {false, 0}, {true, 2}, {true, 1}, {true, 0}, {true, 2}};
         for (const auto& k : keys) {
-            PressCtrlTab(k.backwards);
-            EXPECT_EQ(PageAfterInput(d, k.page), k.page) << (k.backwards ? "Ctrl+Shift+Tab" : "Ctrl+Tab");
+            const char* what = k.backwards ? "Ctrl+Shift+Tab" : "Ctrl+Tab";
+            ASSERT_TRUE(d.Press(k.backwards ? std::vector<WORD>{VK_CONTROL, VK_SHIFT, VK_TAB}
+                                            : std::vector<WORD>{VK_CONTROL, VK_TAB}))
+                << what;
+            EXPECT_EQ(wt::ShownPage(d), k.page) << what;
         }
         EXPECT_FALSE(IsWindowVisible(Need(d, "TabSheet4")));
         // Its controls are there all the same.

@@ -28,43 +28,8 @@
 
 namespace {
 
-// ---- The window's thread: the browser's objects are used only there.
-
-UINT CallMessage() {
-    static const UINT msg = RegisterWindowMessageW(L"QuendralTestCall");
-    return msg;
-}
-
-struct Call {
-    const std::function<void()>* action;
-    HANDLE done;
-};
-
-LRESULT CALLBACK CallHook(int code, WPARAM wp, LPARAM lp) {
-    auto* msg = reinterpret_cast<MSG*>(lp);
-    if (code == HC_ACTION && wp == PM_REMOVE && !msg->hwnd && msg->message == CallMessage()) {
-        auto* call = reinterpret_cast<Call*>(msg->lParam);
-        (*call->action)();
-        SetEvent(call->done);
-        msg->message = WM_NULL;
-    }
-    return CallNextHookEx(nullptr, code, wp, lp);
-}
-
-// Runs the action on the thread of the window, between two of its messages.
-void OnWindowThread(HWND window, const std::function<void()>& action) {
-    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    if (thread == GetCurrentThreadId()) {
-        action();
-        return;
-    }
-    Call call{&action, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CallHook, nullptr, thread);
-    PostThreadMessageW(thread, CallMessage(), 0, reinterpret_cast<LPARAM>(&call));
-    WaitForSingleObject(call.done, INFINITE);
-    UnhookWindowsHookEx(hook);
-    CloseHandle(call.done);
-}
+// The browser's objects are used only on the window's thread.
+using wt::OnWindowThread;
 
 // ---- Files and the registry.
 

@@ -17,6 +17,43 @@ UINT PingMessage() {
 std::atomic<LONG> pingsPosted{0};
 std::atomic<LONG> pingsTaken{0};
 
+UINT CallMessage() {
+    static const UINT msg = RegisterWindowMessageW(L"QuendralTestCall");
+    return msg;
+}
+
+struct Call {
+    const std::function<void()>* action;
+    HANDLE done;
+};
+
+LRESULT CALLBACK CallHook(int code, WPARAM wp, LPARAM lp) {
+    auto* msg = reinterpret_cast<MSG*>(lp);
+    if (code == HC_ACTION && wp == PM_REMOVE && !msg->hwnd && msg->message == CallMessage()) {
+        auto* call = reinterpret_cast<Call*>(msg->lParam);
+        (*call->action)();
+        SetEvent(call->done);
+        msg->message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// The key whose release ends the keys being pressed, and the event its hook sets.
+struct KeyWait {
+    WPARAM lastUp;
+    HANDLE taken;
+};
+std::atomic<KeyWait*> keyWait{nullptr};
+
+LRESULT CALLBACK KeyHook(int code, WPARAM wp, LPARAM lp) {
+    auto* msg = reinterpret_cast<MSG*>(lp);
+    KeyWait* wait = keyWait.load();
+    if (code == HC_ACTION && wp == PM_REMOVE && wait && (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) &&
+        msg->wParam == wait->lastUp)
+        SetEvent(wait->taken);
+    return CallNextHookEx(nullptr, code, wp, lp);
+}
+
 struct Search {
     const std::string* name;
     HWND found;
@@ -81,6 +118,20 @@ std::string Narrow(const std::wstring& text) {
                                       static_cast<int>(out.size()), nullptr, nullptr);
     out.resize(static_cast<std::size_t>(n));
     return out;
+}
+
+void OnWindowThread(HWND window, const std::function<void()>& action) {
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    if (thread == GetCurrentThreadId()) {
+        action();
+        return;
+    }
+    Call call{&action, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CallHook, nullptr, thread);
+    PostThreadMessageW(thread, CallMessage(), 0, reinterpret_cast<LPARAM>(&call));
+    WaitForSingleObject(call.done, INFINITE);
+    UnhookWindowsHookEx(hook);
+    CloseHandle(call.done);
 }
 
 Plugin::Plugin() : module_(LoadLibraryW(L"DLLQuendralscope.dll")) {
@@ -218,6 +269,42 @@ void Driver::Type(const std::string& name, const std::string& text) {
 void Driver::CloseWindow() {
     PostMessageW(window_, WM_CLOSE, 0, 0);
     Sync();
+}
+
+void Driver::Focus(HWND control) {
+    OnWindowThread(window_, [control] { SetFocus(control); });
+}
+
+HWND Driver::Focused() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread_, &info) ? info.hwndFocus : nullptr;
+}
+
+bool Driver::Press(const std::vector<WORD>& keys) {
+    std::vector<INPUT> input;
+    auto add = [&input](WORD vk, bool up) {
+        INPUT in{};
+        in.type = INPUT_KEYBOARD;
+        in.ki.wVk = vk;
+        in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        input.push_back(in);
+    };
+    for (WORD vk : keys) add(vk, false);
+    for (auto vk = keys.rbegin(); vk != keys.rend(); ++vk) add(*vk, true);
+
+    KeyWait wait{keys.front(), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    keyWait = &wait;
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, KeyHook, nullptr, thread_);
+    if (GetForegroundWindow() != window_) SetForegroundWindow(window_);
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+    const bool taken = WaitForSingleObject(wait.taken, 5000) == WAIT_OBJECT_0;
+    UnhookWindowsHookEx(hook);
+    keyWait = nullptr;
+    CloseHandle(wait.taken);
+    // The last key's own handling is over once a later message is taken.
+    Sync();
+    return taken;
 }
 
 void Driver::Sync() {

@@ -61,6 +61,15 @@ public:
     void Type(const std::string& name, const std::string& text);
     void Post(HWND window, UINT msg, WPARAM wp = 0, LPARAM lp = 0);
     void CloseWindow();
+    // Gives the control the keyboard focus, from the window's own thread.
+    void Focus(HWND control);
+    // The window that holds the keyboard focus on the window's thread.
+    HWND Focused() const;
+    // Presses the keys together on the keyboard, into the window made the
+    // foreground one: down in order, up in the reverse order, so that
+    // {VK_SHIFT, VK_TAB} is Shift+Tab. Returns once the window's thread has
+    // handled them; false when it did not take them in time.
+    bool Press(const std::vector<WORD>& keys);
 
     // Waits until the window's thread has handled everything posted so far
     // (or sits in a message box's loop).
@@ -78,6 +87,9 @@ private:
     HWND window_ = nullptr;
     HHOOK hook_ = nullptr;
 };
+
+// Runs the action on the thread of the window, between two of its messages.
+void OnWindowThread(HWND window, const std::function<void()>& action);
 
 // Runs the window under the test, failing the test when it does not show
 // or leaves an error box nobody asked for.
