@@ -95,6 +95,7 @@ public:
     String Hint;
     bool ShowHint = false;
     bool TabStop = false;
+    int Tag = 0;  // the window's own number for the control; the skin passes over 99
     void LookChanged() { Notify(Change::Look); }
 
     TNotifyEvent OnChange;

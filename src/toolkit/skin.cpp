@@ -2,6 +2,7 @@
 
 #include "forms.h"
 #include "platform.h"
+#include "shell_controls.h"
 
 #include "core/convert.h"
 #include "core/errors.h"
@@ -48,6 +49,22 @@ bool ParseFont(const String& text, TFont& font) {
 bool Default(const TFont& font) {
     const TFont plain;
     return font.Name == plain.Name && font.Height == plain.Height;
+}
+
+constexpr int kUnskinnedTag = 99;
+
+// The kinds of control the skin paints, besides the main form: the page
+// control with its pages (the tabs), panels, edit boxes (a memo is a
+// multi-line one), combo boxes (the shell folder one too), buttons, speed
+// buttons, group boxes and progress bars. Static texts, shapes, images, the
+// shell folder tree and the browser keep their own look.
+bool Skinned(const TControl& c) {
+    if (c.Tag == kUnskinnedTag) return false;
+    return dynamic_cast<const TPageControl*>(&c) || dynamic_cast<const TTabSheet*>(&c) ||
+           dynamic_cast<const TPanel*>(&c) || dynamic_cast<const TEdit*>(&c) || dynamic_cast<const TMemo*>(&c) ||
+           dynamic_cast<const TComboBox*>(&c) || dynamic_cast<const TShellComboBox*>(&c) ||
+           dynamic_cast<const TButton*>(&c) || dynamic_cast<const TSpeedButton*>(&c) ||
+           dynamic_cast<const TGroupBox*>(&c) || dynamic_cast<const TProgressBar*>(&c);
 }
 
 void Paint(TControl& control, const TSkin& skin) {
@@ -111,7 +128,8 @@ void TSkinData::SetActive(bool active) {
     auto* form = dynamic_cast<TForm*>(Owner());
     if (!active_ || !skin_ || !form) return;
     Paint(*form, *skin_);
-    for (TControl* control : form->AllControls()) Paint(*control, *skin_);
+    for (TControl* control : form->AllControls())
+        if (Skinned(*control)) Paint(*control, *skin_);
 }
 
 }  // namespace tk

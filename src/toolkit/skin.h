@@ -12,8 +12,9 @@
 
 namespace tk {
 
-// A skin replaces the system colours and the default font of the window's
-// controls; colours and fonts the window chose itself stay.
+// A skin replaces the system colours and the default font of the form and
+// of the kinds of control it skins; colours and fonts the window chose
+// itself stay.
 struct TSkin {
     TColor Face = clBtnFace;   // in place of the button-face colour
     TColor Field = clWindow;   // in place of the window colour
@@ -45,7 +46,8 @@ public:
     void LoadSkinFromStore(int index);
 
     bool Active() const { return active_; }
-    // Activating draws the owner form and all its controls with the loaded skin.
+    // Activating draws the owner form and its controls of the kinds it skins
+    // with the loaded skin; a control tagged 99 is left as it is.
     void SetActive(bool active);
 
 private:

@@ -5,10 +5,13 @@
 #include "core/errors.h"
 #include "toolkit/forms.h"
 #include "toolkit/memory/memory_platform.h"
+#include "toolkit/shell_controls.h"
+#include "toolkit/web_browser.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -80,14 +83,14 @@ protected:
         store->Items = {"SkinItem0"};
         skin->SkinStore = store;
         edit->SetParent(&form);
-        title->SetParent(&form);
+        gold->SetParent(&form);
         edit->Color = tk::clWindow;
         edit->Font.Name = "Arial";
         edit->Font.Height = 14;
         edit->Font.Color = tk::clBtnText;
-        title->Color = RGBColor(0xE6, 0xCB, 0x7D);
-        title->Font.Bold = true;
-        title->Font.Color = tk::clDesktop;
+        gold->Color = RGBColor(0xE6, 0xCB, 0x7D);
+        gold->Font.Bold = true;
+        gold->Font.Color = tk::clDesktop;
     }
 
     tk::TColor StoredFace() const { return tk::ParseSkin(StoredSkin())->Face; }
@@ -97,7 +100,7 @@ protected:
     tk::TSkinStore* store = new tk::TSkinStore(&form, "SkinStore1");
     tk::TSkinData* skin = new tk::TSkinData(&form, "SkinData1");
     tk::TEdit* edit = new tk::TEdit(&form, "EditLat");
-    tk::TStaticText* title = new tk::TStaticText(&form, "TextTitre");
+    tk::TPanel* gold = new tk::TPanel(&form, "Panel36");
 };
 
 TEST_F(SkinnedForm, ActiveSkinReplacesSystemColoursAndTheDefaultFontOnly) {
@@ -114,10 +117,58 @@ TEST_F(SkinnedForm, ActiveSkinReplacesSystemColoursAndTheDefaultFontOnly) {
     EXPECT_EQ(edit->Font.Name, "Arial") << "a font the window chose stays";
     EXPECT_EQ(edit->Font.Height, 14);
     EXPECT_EQ(edit->Font.Color, RGBColor(0xA0, 0xB0, 0xC0));
-    EXPECT_EQ(title->Color, RGBColor(0xE6, 0xCB, 0x7D)) << "a colour the window chose stays";
-    EXPECT_EQ(title->Font.Color, tk::clDesktop);
-    EXPECT_EQ(title->Font.Name, "Verdana");
-    EXPECT_TRUE(title->Font.Bold);
+    EXPECT_EQ(gold->Color, RGBColor(0xE6, 0xCB, 0x7D)) << "a colour the window chose stays";
+    EXPECT_EQ(gold->Font.Color, tk::clDesktop);
+    EXPECT_EQ(gold->Font.Name, "Verdana");
+    EXPECT_TRUE(gold->Font.Bold);
+}
+
+TEST_F(SkinnedForm, PaintsOnlyTheKindsOfControlItSkins) {
+    const struct {
+        const char* kind;
+        std::function<tk::TControl*(tk::TForm&)> make;
+        bool skinned;
+    } cases[] = {
+        {"page control", [](tk::TForm& f) { return new tk::TPageControl(&f, "Classeur"); }, true},
+        {"tab sheet", [](tk::TForm& f) { return new tk::TTabSheet(&f, "TabSheet1"); }, true},
+        {"panel", [](tk::TForm& f) { return new tk::TPanel(&f, "Panel34"); }, true},
+        {"edit box", [](tk::TForm& f) { return new tk::TEdit(&f, "BarreAdresse"); }, true},
+        {"memo, a multi-line edit box", [](tk::TForm& f) { return new tk::TMemo(&f, "MemoInfo"); }, true},
+        {"combo box", [](tk::TForm& f) { return new tk::TComboBox(&f, "ComboBoxQuendral"); }, true},
+        {"shell folder combo box", [](tk::TForm& f) { return new tk::TShellComboBox(&f, "ShellComboBox1"); }, true},
+        {"button", [](tk::TForm& f) { return new tk::TButton(&f, "BtChange"); }, true},
+        {"speed button", [](tk::TForm& f) { return new tk::TSpeedButton(&f, "s1"); }, true},
+        {"group box", [](tk::TForm& f) { return new tk::TGroupBox(&f, "GroupBox4"); }, true},
+        {"progress bar", [](tk::TForm& f) { return new tk::TProgressBar(&f, "ProgressBar1"); }, true},
+        {"static text", [](tk::TForm& f) { return new tk::TStaticText(&f, "DirCartes"); }, false},
+        {"shape", [](tk::TForm& f) { return new tk::TShape(&f, "Shape1"); }, false},
+        {"image", [](tk::TForm& f) { return new tk::TImage(&f, "Banniere"); }, false},
+        {"shell folder tree", [](tk::TForm& f) { return new tk::TShellTreeView(&f, "ShellTreeView1"); }, false},
+        {"web browser", [](tk::TForm& f) { return new tk::TWebBrowser(&f, "WebBrowser1"); }, false},
+    };
+    platform.Files.Files["C:\\Skins\\bleu.skin"] = kBlue;
+    for (const auto& c : cases)
+        for (int tag : {0, 99}) {
+            SCOPED_TRACE(std::string(c.kind) + ", tag " + std::to_string(tag));
+            tk::TForm window{nullptr, "Form1"};
+            auto* data = new tk::TSkinData(&window, "SkinData1");
+            data->SkinStore = store;
+            data->SetSkinFile("C:\\Skins\\bleu.skin");
+            tk::TControl* control = c.make(window);
+            control->SetParent(&window);
+            control->Tag = tag;
+            for (tk::TColor system : {tk::clBtnFace, tk::clWindow}) {
+                control->Color = system;
+                control->Font = tk::TFont();
+                data->SetActive(true);
+                const bool painted = c.skinned && tag != 99;
+                EXPECT_EQ(control->Color != system, painted);
+                EXPECT_EQ(control->Font.Name, painted ? "Verdana" : "MS Sans Serif");
+                EXPECT_EQ(control->Font.Height, painted ? 12 : 11);
+                EXPECT_EQ(control->Font.Color, painted ? RGBColor(0xA0, 0xB0, 0xC0) : tk::clWindowText);
+            }
+            EXPECT_EQ(window.Color, RGBColor(0x10, 0x20, 0x30)) << "the main form is painted";
+        }
 }
 
 TEST_F(SkinnedForm, FileThatIsNoSkinOfOursGivesTheStoredSkin) {

@@ -185,14 +185,14 @@ Drawn DrawnWith(HFONT font, const std::wstring& text) {
 
 TEST(Layout, LooksOfTheSystemsControls) {
     const COLORREF gold = RGB(0xE6, 0xCB, 0x7D), cream = RGB(0xF3, 0xE8, 0xC5), white = RGB(255, 255, 255);
-    const COLORREF desktop = GetSysColor(COLOR_DESKTOP);
+    const COLORREF desktop = GetSysColor(COLOR_DESKTOP), text = GetSysColor(COLOR_WINDOWTEXT);
     const DWORD boxed = WS_BORDER | SS_CENTER, title = SS_SUNKEN | SS_CENTER;
     const struct {
         const char* name;
         DWORD style;   // all of these bits set
         DWORD absent;  // none of these
         COLORREF background;
-        COLORREF text;  // CLR_INVALID: the skin's
+        COLORREF text;
         bool bold;
     } statics[] = {
         {"TextTitre", boxed, SS_SUNKEN, gold, desktop, true},
@@ -200,10 +200,11 @@ TEST(Layout, LooksOfTheSystemsControls) {
         {"StaticText3", title, WS_BORDER, gold, desktop, true},
         {"PanelVille", boxed, SS_SUNKEN, cream, desktop, true},
         {"TextLat", boxed, SS_SUNKEN, cream, desktop, false},
-        {"PanelNo", boxed, SS_SUNKEN, white, CLR_INVALID, false},
-        {"LabelDir", boxed, SS_SUNKEN, white, CLR_INVALID, false},
-        {"StaticText8", boxed, SS_SUNKEN, RGB(0xFF, 0x80, 0x80), CLR_INVALID, false},
-        {"StaticText5", boxed, SS_SUNKEN, RGB(0x80, 0xFF, 0x80), CLR_INVALID, false},
+        {"PanelNo", boxed, SS_SUNKEN, white, text, false},
+        {"DirCartes", boxed, SS_SUNKEN, white, text, false},
+        {"LabelDir", boxed, SS_SUNKEN, white, text, false},
+        {"StaticText8", boxed, SS_SUNKEN, RGB(0xFF, 0x80, 0x80), text, false},
+        {"StaticText5", boxed, SS_SUNKEN, RGB(0x80, 0xFF, 0x80), text, false},
     };
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {
@@ -215,10 +216,12 @@ TEST(Layout, LooksOfTheSystemsControls) {
             EXPECT_EQ(style & c.absent, 0u) << c.name;
             const Colours colours = ControlColours(w, WM_CTLCOLORSTATIC);
             EXPECT_EQ(colours.background, c.background) << c.name;
-            if (c.text != CLR_INVALID) {
-                EXPECT_EQ(colours.text, c.text) << c.name;
-            }
-            EXPECT_EQ(Font(w).lfWeight >= FW_BOLD, c.bold) << c.name;
+            EXPECT_EQ(colours.text, c.text) << c.name;
+            // The skin leaves static texts alone: they keep the window's font.
+            const LOGFONTW f = Font(w);
+            EXPECT_EQ(std::wstring(f.lfFaceName), L"MS Sans Serif") << c.name;
+            EXPECT_EQ(f.lfHeight, -11) << c.name;
+            EXPECT_EQ(f.lfWeight >= FW_BOLD, c.bold) << c.name;
         }
         for (const char* name : {"Shape1", "Shape2", "Shape3"})
             EXPECT_EQ(wt::Background(Need(d, name)), RGB(0xF3, 0xE8, 0xD3)) << name;
