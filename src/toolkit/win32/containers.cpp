@@ -67,6 +67,22 @@ void FormPeer::CentreOnDesktop() {
                  work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+bool FormPeer::TabKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return false;
+    if (msg.hwnd != Window() && !IsChild(Window(), msg.hwnd)) return false;
+    const bool backwards = GetKeyState(VK_SHIFT) & 0x8000;
+    if (!(GetKeyState(VK_CONTROL) & 0x8000)) {
+        SendMessageW(Window(), WM_NEXTDLGCTL, backwards, 0);
+        return true;
+    }
+    for (TControl* c : form_.AllControls())
+        if (auto* pages = dynamic_cast<TPageControl*>(c)) {
+            pages->SelectNextPage(!backwards);
+            return true;
+        }
+    return false;
+}
+
 bool FormPeer::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     switch (msg) {
     case WM_CLOSE: form_.Close(); return true;

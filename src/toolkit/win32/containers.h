@@ -17,6 +17,10 @@ public:
     void Changed(Change what) override;
     bool OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) override;
     void CentreOnDesktop();
+    // Tab and Ctrl+Tab, taken before the dialog manager sees them: Tab and
+    // Shift+Tab go round the form's tab order, the page tabs included;
+    // Ctrl+Tab and Ctrl+Shift+Tab go round the pages whose tab is shown.
+    bool TabKey(const MSG& msg);
     // Window size for the form's client size.
     static SIZE OuterSize(const TForm& form);
 

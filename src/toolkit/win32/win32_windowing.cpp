@@ -65,17 +65,6 @@ std::unique_ptr<IControlPeer> CreatePeer(TControl& c) {
     return nullptr;
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab move between the pages whose tab is shown.
-bool CyclePages(TForm& form, const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB || !(GetKeyState(VK_CONTROL) & 0x8000)) return false;
-    for (TControl* c : form.AllControls())
-        if (auto* pages = dynamic_cast<TPageControl*>(c)) {
-            pages->SelectNextPage(!(GetKeyState(VK_SHIFT) & 0x8000));
-            return true;
-        }
-    return false;
-}
-
 struct DisabledWindows {
     HWND self;
     std::vector<HWND> windows;
@@ -124,7 +113,7 @@ void Win32Windowing::RunModalLoop(TForm& form) {
             form.SetModalResult(mrCancel);
             break;
         }
-        if (CyclePages(form, msg)) continue;
+        if (peer.TabKey(msg)) continue;
         if (IsDialogMessageW(window, &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);

@@ -6,12 +6,74 @@
 
 #include <map>
 #include <tuple>
+#include <vector>
 
 namespace tk::win32 {
 
 namespace {
 const wchar_t kNameProp[] = L"ComponentName";
 const wchar_t kPeerProp[] = L"QuendralPeer";
+
+// The form's tab order: every window before its children, the children
+// only of control parents, in their z-order; a window is a stop when it
+// takes Tab and the user can reach it (shown and enabled, its parents too).
+class TabOrder {
+public:
+    explicit TabOrder(HWND form) { Collect(form, true); }
+
+    bool IsStop(HWND window) const {
+        for (const Entry& e : windows_)
+            if (e.window == window) return e.stop;
+        return false;
+    }
+
+    // The stop after (or before) the control the window belongs to, going
+    // round; nullptr when there is none.
+    HWND Next(HWND from, bool previous) const {
+        const std::size_t n = windows_.size();
+        const HWND control = ControlOf(from);
+        std::size_t start = previous ? 0 : n - 1;  // not in the order: from either end
+        for (std::size_t i = 0; i < n; ++i)
+            if (windows_[i].window == control) start = i;
+        for (std::size_t step = 1; step <= n; ++step) {
+            const Entry& e = windows_[(start + (previous ? n - step : step)) % n];
+            if (e.stop) return e.window;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Entry {
+        HWND window;
+        bool stop;
+    };
+
+    void Collect(HWND parent, bool reachable) {
+        for (HWND w = GetWindow(parent, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
+            const LONG style = GetWindowLongW(w, GWL_STYLE);
+            const bool shown = reachable && (style & WS_VISIBLE) && !(style & WS_DISABLED);
+            windows_.push_back({w, shown && (style & WS_TABSTOP)});
+            if (GetWindowLongW(w, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) Collect(w, shown);
+        }
+    }
+
+    // The inner windows of a control (a list's text field) stand for the control.
+    static HWND ControlOf(HWND window) {
+        for (HWND parent; window && (parent = GetParent(window)) &&
+                          !(GetWindowLongW(parent, GWL_EXSTYLE) & WS_EX_CONTROLPARENT);)
+            window = parent;
+        return window;
+    }
+
+    std::vector<Entry> windows_;
+};
+
+// As the dialog manager gives the focus: an edit box's text all selected.
+void GiveFocus(HWND control) {
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
+    SetFocus(control);
+}
+
 }  // namespace
 
 WindowPeer::WindowPeer(TControl& control, HWND window)
@@ -42,7 +104,14 @@ void WindowPeer::Changed(Change what) {
     switch (what) {
     case Change::Text: SetWindowTextW(window_, Widen(c.Text()).c_str()); break;
     case Change::Bounds: MoveWindow(window_, c.Left(), c.Top(), c.Width(), c.Height(), TRUE); break;
-    case Change::Visible: ShowWindow(window_, c.Visible() ? SW_SHOWNA : SW_HIDE); break;
+    case Change::Visible: {
+        ShowWindow(window_, c.Visible() ? SW_SHOWNA : SW_HIDE);
+        // The focus does not stay out of sight: it goes on as Tab would take it.
+        const HWND focus = GetFocus();
+        if (!c.Visible() && (focus == window_ || IsChild(window_, focus)))
+            if (HWND next = TabOrder(GetAncestor(window_, GA_ROOT)).Next(window_, false)) GiveFocus(next);
+        break;
+    }
     case Change::Look:
         SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(c.Font)), FALSE);
         InvalidateRect(window_, nullptr, TRUE);
@@ -87,6 +156,21 @@ LRESULT WindowPeer::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     // No error of the window's handlers may leave a window procedure.
     Application().Guarded([&] {
         switch (msg) {
+        case WM_NEXTDLGCTL: {
+            // For the form as a whole, as a dialog moves its focus; a control
+            // named by the dialog manager (the arrow keys' next in a group)
+            // gets it only when Tab could take it there.
+            const TabOrder order(GetAncestor(window_, GA_ROOT));
+            const HWND next = LOWORD(lp) ? reinterpret_cast<HWND>(wp) : order.Next(GetFocus(), wp != 0);
+            if (next && order.IsStop(next)) GiveFocus(next);
+            handled = true;
+            break;
+        }
+        case WM_CLOSE:
+            // Only the form closes; a control's request to its parent (a
+            // multi-line edit's Escape) takes nothing away.
+            handled = (GetWindowLongW(window_, GWL_STYLE) & WS_CHILD) != 0;
+            break;
         case WM_COMMAND:
             if (lp)
                 if (WindowPeer* child = FromWindow(reinterpret_cast<HWND>(lp))) handled = child->OnCommand(HIWORD(wp));
