@@ -1,16 +1,15 @@
 // One load of the library opens and closes many windows, each on the main
 // road; what the process holds after the last window must not have grown
 // past noise from what it held after the first.
+#include "counts.h"
 #include "host_settings.h"
 #include "sample_maps.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
 #include <psapi.h>
-#include <winternl.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -21,31 +20,6 @@ struct Usage {
     SIZE_T privateBytes = 0;
 };
 
-// The process's kernel handles. Wine's GetProcessHandleCount says 0; its
-// system handle table lists them by owner.
-DWORD HandleCount() {
-    DWORD count = 0;
-    GetProcessHandleCount(GetCurrentProcess(), &count);
-    if (count) return count;
-    struct Entry {
-        ULONG owner;
-        BYTE type, flags;
-        USHORT value;
-        PVOID object;
-        ULONG access;
-    };
-    std::vector<char> table(1 << 20);
-    ULONG size = 0;
-    if (NtQuerySystemInformation(static_cast<SYSTEM_INFORMATION_CLASS>(16), table.data(),
-                                 static_cast<ULONG>(table.size()), &size) != 0)
-        return 0;
-    const ULONG entries = *reinterpret_cast<const ULONG*>(table.data());
-    const auto* entry = reinterpret_cast<const Entry*>(table.data() + sizeof(ULONG_PTR));
-    for (ULONG i = 0; i < entries; ++i)
-        if (entry[i].owner == GetCurrentProcessId()) ++count;
-    return count;
-}
-
 // Wine counts no GDI and USER objects (GetGuiResources says 0) and leaves
 // PrivateUsage 0; PagefileUsage is the same commit charge on Windows and is
 // filled in by Wine.
@@ -54,7 +28,7 @@ Usage Measure() {
     HANDLE self = GetCurrentProcess();
     u.gdi = GetGuiResources(self, GR_GDIOBJECTS);
     u.user = GetGuiResources(self, GR_USEROBJECTS);
-    u.handles = HandleCount();
+    u.handles = static_cast<DWORD>(wt::ProcessHandles());
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
     K32GetProcessMemoryInfo(self, &memory, sizeof memory);

@@ -86,7 +86,9 @@ struct FormSearch {
 BOOL CALLBACK FindForm(HWND w, LPARAM lp) {
     auto* s = reinterpret_cast<FormSearch*>(lp);
     wchar_t caption[64] = {};
-    GetWindowTextW(w, caption, 64);
+    // Not GetWindowText: it would wait on the window's thread, which may be
+    // waiting for this one.
+    InternalGetWindowText(w, caption, 64);
     if (IsWindowVisible(w) && std::wstring(caption) == kCaption) {
         s->found = w;
         return FALSE;
@@ -153,9 +155,13 @@ Plugin::Report Plugin::Run(const std::function<void(Driver&)>& script) {
     Report report;
     if (!InitStartDll) return report;
     const DWORD self = GetCurrentThreadId();
+    std::atomic<bool> returned{false};
     std::thread user([&] {
         Driver driver(self);
-        if (driver.WaitForWindow()) {
+        HWND window = nullptr;
+        for (const DWORD start = GetTickCount(); !window && !returned && GetTickCount() - start < 20000;)
+            window = driver.WaitForWindow(50);
+        if (window) {
             report.windowShown = true;
             script(driver);
             // Whatever the script left open is closed, so the run always ends.
@@ -167,11 +173,13 @@ Plugin::Report Plugin::Run(const std::function<void(Driver&)>& script) {
                 driver.Sync();
             }
             if (IsWindow(driver.Window())) driver.CloseWindow();
-        } else {
+        } else if (!returned) {
+            report.stuck = true;
             PostThreadMessageW(self, WM_QUIT, 0, 0);
         }
     });
     InitStartDll();
+    returned = true;
     user.join();
     // A quit request used to end a stuck window goes no further.
     MSG msg;

@@ -29,6 +29,8 @@ public:
 
     struct Report {
         bool windowShown = false;
+        // No window came and the call did not return: a quit request ended it.
+        bool stuck = false;
         // Boxes still open when the script ended, answered then.
         std::vector<std::string> unexpectedBoxes;
     };
