@@ -6,6 +6,14 @@
 
 namespace tk {
 
+namespace {
+
+// Made when the library loads, so that reporting them needs no memory.
+const String kUnknownError = "Exception inconnue.";
+const String kOutOfMemory = "Mémoire insuffisante.";
+
+}  // namespace
+
 TForm::TForm(TComponent* owner, String name) : TWinControl(owner, std::move(name)) {}
 
 TForm::~TForm() {
@@ -28,11 +36,14 @@ void TForm::RunCreateHandler() {
     });
 }
 
+void TForm::HandleNeeded() {
+    if (!Peer()) CurrentPlatform().Windowing->CreateWindows(*this);
+}
+
 int TForm::ShowModal() {
     modalResult_ = mrNone;
-    IWindowing& w = *CurrentPlatform().Windowing;
-    if (!Peer()) w.CreateWindows(*this);
-    w.RunModalLoop(*this);
+    HandleNeeded();
+    CurrentPlatform().Windowing->RunModalLoop(*this);
     return modalResult_;
 }
 
@@ -59,8 +70,23 @@ String ErrorBoxText(const String& message) {
     return message;
 }
 
-void TApplication::ShowException(const std::exception& e) const {
-    CurrentPlatform().Windowing->ShowErrorBox(ErrorBoxText(e.what()), Title);
+void TApplication::ShowCurrentException() const noexcept {
+    IWindowing& windowing = *CurrentPlatform().Windowing;
+    try {
+        try {
+            throw;
+        } catch (const std::exception& e) {
+            windowing.ShowErrorBox(ErrorBoxText(e.what()), Title);
+        } catch (...) {
+            windowing.ShowErrorBox(kUnknownError, Title);
+        }
+    } catch (...) {
+        try {
+            windowing.ShowErrorBox(kOutOfMemory, Title);
+        } catch (...) {
+            // Not even the fixed text could be shown: the error goes unreported.
+        }
+    }
 }
 
 void TScreen::SetCursor(TCursor cursor) {

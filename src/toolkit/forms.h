@@ -4,9 +4,6 @@
 
 #include "controls.h"
 
-#include <exception>
-#include <stdexcept>
-
 namespace tk {
 
 constexpr int mrNone = 0;
@@ -24,8 +21,10 @@ public:
     // Creation handler, run once the layout is built; its error is reported
     // and creation goes on.
     void RunCreateHandler();
+    // Creates the windows of the form and of its controls, once.
+    void HandleNeeded();
     // Shows the window modally until it is closed; other windows of the
-    // thread are disabled meanwhile.
+    // thread are disabled meanwhile, and enabled again however it ends.
     int ShowModal();
     // Asks the window to close, which ends its modal loop.
     void Close() { modalResult_ = mrCancel; }
@@ -46,17 +45,16 @@ class TApplication : public TComponent {
 public:
     TApplication() : TComponent(nullptr, "Application") {}
     String Title = "DLLQuendralscope";
-    // Shows the error in the platform's message box.
-    void ShowException(const std::exception& e) const;
+    // Shows the error being handled in the platform's message box; when
+    // there is no memory left to word it, a fixed text.
+    void ShowCurrentException() const noexcept;
     // Runs an action of the window, reporting any error it raises.
     template <class F>
-    void Guarded(F&& action) const {
+    void Guarded(F&& action) const noexcept {
         try {
             action();
-        } catch (const std::exception& e) {
-            ShowException(e);
         } catch (...) {
-            ShowException(std::runtime_error("Exception inconnue"));
+            ShowCurrentException();
         }
     }
 };

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,26 @@ TEST(ErrorBox, FullStopAddedAfterCharactersThatSortAfterIt) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(tk::ErrorBoxText(c.message), c.shown) << c.message;
+}
+
+TEST(ErrorBox, AnErrorThatCannotBeWordedStaysInside) {
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+        int failingBoxes;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {"an error of no known kind", [] { throw 42; }, 0, {"Exception inconnue."}},
+        {"no memory left for the message", [] { throw std::runtime_error("Erreur"); }, 1, {"M\xE9moire insuffisante."}},
+        {"none for the fixed text either", [] { throw std::runtime_error("Erreur"); }, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tk::MemoryPlatform platform;
+        platform.Windowing.FailingBoxes = c.failingBoxes;
+        EXPECT_NO_THROW(tk::Application().Guarded(c.fault));
+        EXPECT_EQ(platform.Windowing.ErrorBoxes, c.shown);
+    }
 }
 
 TEST(ErrorBox, HandlerErrorIsReportedAndTheLoopGoesOn) {

@@ -21,6 +21,8 @@ public:
 
     std::function<void(TForm&)> User;
     std::vector<String> ErrorBoxes;
+    // The next boxes cannot be shown, as when no memory is left to word them.
+    int FailingBoxes = 0;
     std::vector<TCursor> Cursors;
 };
 

@@ -27,21 +27,12 @@ namespace {
 // touching the host's activation context.
 class ActivationScope {
 public:
-    ActivationScope() { ActivateActCtx(Context(), &cookie_); }
+    explicit ActivationScope(HANDLE context) { ActivateActCtx(context, &cookie_); }
     ~ActivationScope() { DeactivateActCtx(0, cookie_); }
+    ActivationScope(const ActivationScope&) = delete;
+    ActivationScope& operator=(const ActivationScope&) = delete;
 
 private:
-    static HANDLE Context() {
-        static HANDLE context = [] {
-            ACTCTXW act{};
-            act.cbSize = sizeof act;
-            act.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
-            act.hModule = ModuleInstance();
-            act.lpResourceName = MAKEINTRESOURCEW(2);
-            return CreateActCtxW(&act);
-        }();
-        return context;
-    }
     ULONG_PTR cookie_ = 0;
 };
 
@@ -65,24 +56,61 @@ std::unique_ptr<IControlPeer> CreatePeer(TControl& c) {
     return nullptr;
 }
 
-struct DisabledWindows {
-    HWND self;
-    std::vector<HWND> windows;
-};
-
-BOOL CALLBACK DisableOther(HWND w, LPARAM lp) {
-    auto* others = reinterpret_cast<DisabledWindows*>(lp);
-    if (w != others->self && IsWindowVisible(w) && IsWindowEnabled(w)) {
-        EnableWindow(w, FALSE);
-        others->windows.push_back(w);
+// The other windows of the thread disabled while the form runs modally.
+// However the run ends, an error included, they are enabled again and the
+// form is hidden.
+class ModalFrame {
+public:
+    explicit ModalFrame(HWND form) : form_(form) {
+        EnumThreadWindows(GetCurrentThreadId(), DisableOther, reinterpret_cast<LPARAM>(this));
     }
-    return TRUE;
-}
+    ~ModalFrame() {
+        // Enabled first, so that activation goes back to the host's window.
+        for (HWND w : disabled_) EnableWindow(w, TRUE);
+        ShowWindow(form_, SW_HIDE);
+    }
+    ModalFrame(const ModalFrame&) = delete;
+    ModalFrame& operator=(const ModalFrame&) = delete;
+
+private:
+    static BOOL CALLBACK DisableOther(HWND w, LPARAM lp) {
+        auto* frame = reinterpret_cast<ModalFrame*>(lp);
+        if (w == frame->form_ || !IsWindowVisible(w) || !IsWindowEnabled(w)) return TRUE;
+        // No error may cross the system's enumeration: a window that cannot
+        // be kept for enabling again is left enabled.
+        try {
+            frame->disabled_.push_back(w);
+        } catch (...) {
+            return FALSE;
+        }
+        EnableWindow(w, FALSE);
+        return TRUE;
+    }
+
+    HWND form_;
+    std::vector<HWND> disabled_;
+};
 
 }  // namespace
 
+Win32Windowing::~Win32Windowing() {
+    if (context_ != INVALID_HANDLE_VALUE) ReleaseActCtx(context_);
+}
+
+HANDLE Win32Windowing::ManifestContext() {
+    if (context_ == INVALID_HANDLE_VALUE) {
+        ACTCTXW act{};
+        act.cbSize = sizeof act;
+        act.dwFlags = ACTCTX_FLAG_HMODULE_VALID | ACTCTX_FLAG_RESOURCE_NAME_VALID;
+        act.hModule = ModuleInstance();
+        act.lpResourceName = MAKEINTRESOURCEW(2);
+        context_ = CreateActCtxW(&act);
+    }
+    return context_;
+}
+
 void Win32Windowing::CreateWindows(TForm& form) {
-    ActivationScope scope;
+    ActivationScope scope(ManifestContext());
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES |
                                          ICC_TREEVIEW_CLASSES | ICC_USEREX_CLASSES};
     InitCommonControlsEx(&icc);
@@ -93,13 +121,11 @@ void Win32Windowing::CreateWindows(TForm& form) {
 }
 
 void Win32Windowing::RunModalLoop(TForm& form) {
-    ActivationScope scope;
+    ActivationScope scope(ManifestContext());
     auto& peer = static_cast<FormPeer&>(*form.Peer());
     HWND window = peer.Window();
 
-    DisabledWindows others{window, {}};
-    EnumThreadWindows(GetCurrentThreadId(), DisableOther, reinterpret_cast<LPARAM>(&others));
-
+    ModalFrame frame(window);
     peer.CentreOnDesktop();
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
@@ -118,10 +144,6 @@ void Win32Windowing::RunModalLoop(TForm& form) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-
-    // Re-enable first so that activation returns to the host's window.
-    for (HWND w : others.windows) EnableWindow(w, TRUE);
-    ShowWindow(window, SW_HIDE);
 }
 
 void Win32Windowing::ShowErrorBox(const String& text, const String& title) {

@@ -1,16 +1,19 @@
 #include "window_peer.h"
 
+#include "core/errors.h"
 #include "toolkit/forms.h"
 
 #include <commctrl.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 #include <vector>
 
 namespace tk::win32 {
 
 namespace {
+
 const wchar_t kNameProp[] = L"ComponentName";
 const wchar_t kPeerProp[] = L"QuendralPeer";
 
@@ -74,10 +77,37 @@ void GiveFocus(HWND control) {
     SetFocus(control);
 }
 
+// The fonts and window classes that the windows share: made as the first
+// window needs them and released when the library unloads, after the
+// application object has freed its last window.
+class SharedObjects {
+public:
+    SharedObjects() = default;
+    ~SharedObjects() {
+        for (const auto& font : fonts) DeleteObject(font.second);
+        for (const std::wstring& name : classes) UnregisterClassW(name.c_str(), ModuleInstance());
+    }
+    SharedObjects(const SharedObjects&) = delete;
+    SharedObjects& operator=(const SharedObjects&) = delete;
+
+    std::map<std::tuple<String, int, bool, bool>, HFONT> fonts;
+    std::vector<std::wstring> classes;
+};
+
+SharedObjects shared;
+
+// The control's window, or the system's refusal as an error.
+HWND Created(HWND window, const TControl& control) {
+    if (!window) throw core::Exception("Impossible de créer la fenêtre " + control.Name());
+    return window;
+}
+
 }  // namespace
 
 WindowPeer::WindowPeer(TControl& control, HWND window)
-    : control_(control), window_(window), nameAtom_(GlobalAddAtomW(Widen(control.Name()).c_str())) {
+    : control_(control),
+      window_(Created(window, control)),
+      nameAtom_(GlobalAddAtomW(Widen(control.Name()).c_str())) {
     SetPropW(window_, kNameProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(nameAtom_)));
     SetPropW(window_, kPeerProp, this);
     SetWindowSubclass(window_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
@@ -212,17 +242,14 @@ COLORREF ToColorRef(TColor color) {
 }
 
 HFONT FontHandle(const TFont& font) {
-    static std::map<std::tuple<String, int, bool, bool>, HFONT> fonts;
-    auto key = std::make_tuple(font.Name, font.Height, font.CellHeight, font.Bold);
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
+    auto [it, added] = shared.fonts.emplace(std::make_tuple(font.Name, font.Height, font.CellHeight, font.Bold), nullptr);
+    if (!added) return it->second;
     // A positive height asks for the cell, a negative one for the characters.
     const int height = font.CellHeight ? font.Height : -font.Height;
-    HFONT f = CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                          Widen(font.Name).c_str());
-    fonts.emplace(key, f);
-    return f;
+    it->second = CreateFontW(height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                             Widen(font.Name).c_str());
+    return it->second;
 }
 
 void DrawBitmap(HDC dc, const TBitmap& bitmap, int left, int width, int x, int y) {
@@ -253,6 +280,8 @@ const wchar_t* OwnClass(const wchar_t* name, UINT style) {
         wc.hInstance = ModuleInstance();
         wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         wc.lpszClassName = name;
+        // Kept before it is registered, so that no class escapes the unload.
+        shared.classes.emplace_back(name);
         RegisterClassExW(&wc);
     }
     return name;

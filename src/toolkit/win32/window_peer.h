@@ -11,6 +11,7 @@ namespace tk::win32 {
 
 class WindowPeer : public IControlPeer {
 public:
+    // A window the system refused (nullptr) throws.
     WindowPeer(TControl& control, HWND window);
     ~WindowPeer() override;
 
@@ -46,13 +47,14 @@ private:
 
 // System colour or RGB value of a toolkit colour.
 COLORREF ToColorRef(TColor color);
-// Shared font object for a toolkit font.
+// Shared font object for a toolkit font, deleted when the library unloads.
 HFONT FontHandle(const TFont& font);
 // Draws the columns [left, left + width) of a toolkit bitmap at (x, y), opaque.
 void DrawBitmap(HDC dc, const TBitmap& bitmap, int left, int width, int x, int y);
 // The library's module handle.
 HINSTANCE ModuleInstance();
-// Registers a window class of our own, once; returns its name.
+// Registers a window class of our own, once, until the library unloads;
+// returns its name.
 const wchar_t* OwnClass(const wchar_t* name, UINT style = CS_HREDRAW | CS_VREDRAW);
 // Creates the window of a control inside its parent's window.
 HWND CreateChild(const TControl& control, const wchar_t* className, DWORD style, DWORD exStyle = 0);
