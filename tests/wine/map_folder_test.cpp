@@ -107,15 +107,8 @@ void Pick(wt::Driver& d, HWND combo, const std::string& part) {
     d.Sync();
 }
 
-void OpenTab(wt::Driver& d, int tab) {
-    HWND tabs = d.Control("Classeur");
-    RECT r{};
-    SendMessageW(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(&r));
-    d.ClickAt(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
 void OpenChooser(wt::Driver& d) {
-    OpenTab(d, 2);
+    d.OpenTab(2);
     d.Click("BtChange");
 }
 
@@ -170,7 +163,7 @@ TEST(MapFolderChooser, AFolderClickedInTheTreeIsKeptForThePagesAndTheNextWindow)
         EXPECT_EQ(StoredFolder(), kFolder);
         EXPECT_EQ(d.Text("DirCartes"), kFolder);
 
-        OpenTab(d, 0);
+        d.OpenTab(0);
         d.Click("BtInstallCarte");
         EXPECT_TRUE(FileExists(kFolder + "\\Document.htm")) << "the help page goes into the new folder";
     });

@@ -41,13 +41,6 @@ std::string Describe(const Usage& u) {
            std::to_string(u.handles) + ", private " + std::to_string(u.privateBytes / 1024) + " KiB";
 }
 
-void OpenTab(wt::Driver& d, int tab) {
-    HWND tabs = d.Control("Classeur");
-    RECT r{};
-    SendMessageW(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(&r));
-    d.ClickAt(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
 // The main road of one window; false, with the reason, where it strays.
 testing::AssertionResult MainRoad(wt::Driver& d, const wt::SampleMaps& maps) {
     if (d.Text("PanelNo") != " Carte estimée : n° 1") return testing::AssertionFailure() << "no start-up estimate";
@@ -60,7 +53,7 @@ testing::AssertionResult MainRoad(wt::Driver& d, const wt::SampleMaps& maps) {
     d.Click("BtInstallCarte");
     if (wt::ReadBytes(maps.PageFile()).rfind("<html>\r\n", 0) != 0)
         return testing::AssertionFailure() << "no help page";
-    OpenTab(d, 2);
+    d.OpenTab(2);
     d.Click("BtChange");
     if (!IsWindowVisible(d.Control("ShellTreeView1"))) return testing::AssertionFailure() << "no chooser";
     return testing::AssertionSuccess();

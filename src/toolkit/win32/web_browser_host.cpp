@@ -23,7 +23,8 @@ namespace {
 
 const wchar_t kBrowserProp[] = L"WebBrowser";
 
-// The error text of a COM result, as the system words it.
+}  // namespace
+
 String ResultText(HRESULT hr) {
     wchar_t* text = nullptr;
     FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -39,6 +40,8 @@ String ResultText(HRESULT hr) {
     }
     return message;
 }
+
+namespace {
 
 // The browser takes a local path better as a file URL: a path without a
 // drive ("\Document.htm") or with "#" or "%" in it would be misread.
@@ -97,8 +100,11 @@ public:
 
     // Creates the browser, activates it in place at the window's size and
     // connects the sink; a failure is kept and given to every navigation.
-    void Open() {
-        openResult_ = CreateBrowser();
+    // Without OLE on the thread (one of the multithreaded apartment answers
+    // RPC_E_CHANGED_MODE) the browser, an apartment-threaded object, is not
+    // asked for: from such a thread its creation may never return.
+    void Open(HRESULT ole) {
+        openResult_ = FAILED(ole) ? ole : CreateBrowser();
         if (FAILED(openResult_)) return;
         SetPropW(window_, kBrowserProp, browser_);
     }
@@ -384,7 +390,7 @@ OleScope::~OleScope() {
 WebBrowserPeer::WebBrowserPeer(TWebBrowser& browser)
     : WindowPeer(browser, CreateChild(browser, OwnClass(L"TWebBrowser"), WS_CLIPCHILDREN)),
       site_(new BrowserSite(Window(), browser)) {
-    site_->Open();
+    site_->Open(ole_.Result());
 }
 
 WebBrowserPeer::~WebBrowserPeer() {

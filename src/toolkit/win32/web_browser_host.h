@@ -18,6 +18,8 @@ public:
     ~OleScope();
     OleScope(const OleScope&) = delete;
     OleScope& operator=(const OleScope&) = delete;
+    // What OleInitialize answered.
+    HRESULT Result() const { return result_; }
 
 private:
     HRESULT result_;
@@ -38,6 +40,10 @@ private:
     OleScope ole_;
     BrowserSite* site_;
 };
+
+// The error text of a COM result, as the system words it, or its code
+// where the system has no text for it.
+String ResultText(HRESULT hr);
 
 class Win32Browsing : public IWebBrowsing {
 public:

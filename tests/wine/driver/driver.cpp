@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <commctrl.h>
+
 #include <atomic>
 #include <thread>
 #include <type_traits>
@@ -265,6 +267,13 @@ void Driver::ClickAt(HWND control, int x, int y, bool right) {
     PostMessageW(control, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, right ? MK_RBUTTON : MK_LBUTTON, at);
     PostMessageW(control, right ? WM_RBUTTONUP : WM_LBUTTONUP, 0, at);
     Sync();
+}
+
+void Driver::OpenTab(int tab) {
+    HWND tabs = Control("Classeur");
+    RECT r{};
+    SendMessageW(tabs, TCM_GETITEMRECT, tab, reinterpret_cast<LPARAM>(&r));
+    ClickAt(tabs, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 void Driver::Type(const std::string& name, const std::string& text) {

@@ -60,6 +60,8 @@ public:
     // The user's actions, posted to the window's thread, then waited for.
     void Click(const std::string& name);
     void ClickAt(HWND control, int x, int y, bool right = false);
+    // The tab of the page control "Classeur" clicked.
+    void OpenTab(int tab);
     void Type(const std::string& name, const std::string& text);
     void Post(HWND window, UINT msg, WPARAM wp = 0, LPARAM lp = 0);
     void CloseWindow();
