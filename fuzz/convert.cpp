@@ -3,8 +3,9 @@
 //   nothing else;
 // - over the characters of the grammar (blanks, signs, digits, "E"/"e", the
 //   separator) StrToInt accepts exactly what strtoll reads whole within 32
-//   bits, and StrToFloat exactly what strtold reads whole to a finite value,
-//   to the same bits: glibc rounds correctly to the same extended format;
+//   bits, and StrToFloat exactly what strtold reads whole to a finite value
+//   with a digit before the separator, to the same bits: glibc rounds
+//   correctly to the same extended format;
 // - IntToStr writes an accepted integer back in its shortest form, which
 //   converts to the same integer;
 // - the value of an accepted number text formats as general_format.h says,
@@ -66,6 +67,10 @@ void CheckInteger(const std::string& text) {
 
 std::optional<long double> ReferenceFloat(const std::string& text, char separator) {
     if (!OnlyOf(text, std::string(" +-0123456789eE") + separator)) return std::nullopt;
+    // strtold reads ",5"; the grammar wants a digit before the separator.
+    std::size_t i = text.find_first_not_of(' ');
+    if (i != std::string::npos && (text[i] == '+' || text[i] == '-')) ++i;
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return std::nullopt;
     const std::optional<long double> value = ReadWhole(text, separator);
     if (!value || std::isinf(*value)) return std::nullopt;
     return value;

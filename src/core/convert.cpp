@@ -23,6 +23,13 @@ constexpr int kInfinityExponent = 0x7FFF;
 constexpr std::int64_t kLowestUnit = 1 - kExponentBias - 63;
 constexpr std::int64_t kHighestUnit = kInfinityExponent - 1 - kExponentBias - 63;
 
+// The longest decimal of a value halfway between two neighbouring extended
+// values, (2^65 - 1) * 2^-16446, has 11515 significant digits. No such value
+// lies strictly between a text cut after that many digits and the next
+// number of that many digits, so the cut text with a mark for the nonzero
+// digits cut off rounds as the whole text does.
+constexpr std::size_t kSignificantDigits = 11515;
+
 const char kIntegerError[] = "'%s' n'est pas une valeur entière correcte";
 const char kFloatError[] = "'%s' n'est pas une valeur en virgule flottante correcte";
 
@@ -156,6 +163,19 @@ void MultiplyByPower(Natural& value, std::uint32_t base, std::uint64_t count) {
     }
 }
 
+// The number that count decimal digits from `first` write, nine at a time.
+Natural DecimalValue(const std::string& digits, std::size_t first, std::size_t count) {
+    Natural value;
+    for (std::size_t at = first, end = first + count; at < end;) {
+        const std::size_t group = (end - at) % 9 == 0 ? 9 : (end - at) % 9;
+        std::uint32_t part = 0, scale = 1;
+        for (std::size_t j = 0; j < group; ++j, ++at, scale *= 10)
+            part = part * 10 + static_cast<std::uint32_t>(digits[at] - '0');
+        value.MulAdd(scale, part);
+    }
+    return value;
+}
+
 // floor(dividend / divisor); `inexact` tells whether a remainder was left.
 Natural Divide(const Natural& dividend, const Natural& divisor, bool& inexact) {
     // The top bits of the dividend, one fewer than the divisor has, stay below it.
@@ -254,13 +274,13 @@ long double StrToFloat(const std::string& text, char decimalSeparator) {
     while (i < size && text[i] == ' ') ++i;
     bool negative = i < size && text[i] == '-';
     if (i < size && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i == size || !IsDigit(text[i])) throw refuse();
     std::string digits;  // integer and fraction digits, without the separator
     std::int64_t fractionDigits = 0;
     while (i < size && IsDigit(text[i])) digits += text[i++];
     if (i < size && text[i] == decimalSeparator) {
         for (++i; i < size && IsDigit(text[i]); ++fractionDigits) digits += text[i++];
     }
-    if (digits.empty()) throw refuse();
 
     std::int64_t exponent = 0;
     if (i < size && (text[i] == 'E' || text[i] == 'e')) {
@@ -282,29 +302,41 @@ long double StrToFloat(const std::string& text, char decimalSeparator) {
     if (first == std::string::npos) return Assemble(negative, 0, 0);
     const std::size_t last = digits.find_last_not_of('0');
     // The value is digits[first..last] * 10^power.
-    const std::int64_t power =
-        exponent - fractionDigits + static_cast<std::int64_t>(digits.size() - 1 - last);
-    const std::int64_t leading = static_cast<std::int64_t>(last - first) + power;
+    std::int64_t power = exponent - fractionDigits + static_cast<std::int64_t>(digits.size() - 1 - last);
+    std::size_t count = last - first + 1;
+    const std::int64_t leading = static_cast<std::int64_t>(count - 1) + power;
     if (leading > 4932) throw refuse();  // 1E4933 or more; the largest value is 1.19E4932
     if (leading < -4951) return Assemble(negative, 0, 0);  // under half the smallest denormal, 3.6E-4951
+    // What is cut off ends with the last digit, which is not a zero.
+    const bool cut = count > kSignificantDigits;
+    if (cut) {
+        power += static_cast<std::int64_t>(count - kSignificantDigits);
+        count = kSignificantDigits;
+    }
 
-    Natural mantissa;
-    for (std::size_t j = first; j <= last; ++j) mantissa.MulAdd(10, static_cast<std::uint32_t>(digits[j] - '0'));
+    Natural mantissa = DecimalValue(digits, first, count);
     long double result;
     bool finite;
     if (power >= 0) {
         MultiplyByPower(mantissa, 10, static_cast<std::uint64_t>(power));
-        finite = RoundToExtended(mantissa, 0, false, negative, result);
+        finite = RoundToExtended(mantissa, 0, cut, negative, result);
     } else {
-        // m / 10^k = (m * 2^shift / 5^k) * 2^-(k + shift), the quotient holding 66 bits or more.
+        // m / 10^k = (m * 2^shift / 5^k) * 2^-(k + shift), the quotient holding
+        // 66 or 67 bits; bits of m shifted out leave it inexact.
         Natural divisor(1);
         MultiplyByPower(divisor, 5, static_cast<std::uint64_t>(-power));
-        std::int64_t shift = std::max<std::int64_t>(
-            0, 66 + static_cast<std::int64_t>(divisor.BitLength()) - static_cast<std::int64_t>(mantissa.BitLength()));
-        mantissa.ShiftLeft(static_cast<std::size_t>(shift));
-        bool inexact = false;
-        Natural quotient = Divide(mantissa, divisor, inexact);
-        finite = RoundToExtended(quotient, power - shift, inexact, negative, result);
+        const std::int64_t shift =
+            66 + static_cast<std::int64_t>(divisor.BitLength()) - static_cast<std::int64_t>(mantissa.BitLength());
+        bool inexact = cut;
+        if (shift >= 0) {
+            mantissa.ShiftLeft(static_cast<std::size_t>(shift));
+        } else {
+            inexact = inexact || mantissa.AnyBitBelow(static_cast<std::size_t>(-shift));
+            mantissa = mantissa.ShiftedRight(static_cast<std::size_t>(-shift));
+        }
+        bool remainder = false;
+        Natural quotient = Divide(mantissa, divisor, remainder);
+        finite = RoundToExtended(quotient, power - shift, inexact || remainder, negative, result);
     }
     if (!finite) throw refuse();
     return result;

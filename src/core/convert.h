@@ -19,10 +19,11 @@ std::string IntToStr(int value);
 // Decimal text to the nearest 80-bit extended value (ties to even).
 // Grammar: blanks, optional sign, digits, optionally the separator and
 // digits, optionally "E"/"e" with an optional sign and digits, blanks.
-// The mantissa needs one digit in all: "1," and ",5" are taken, "," is not;
+// A digit comes before the separator: "1," is taken, ",5" and "," are not;
 // an exponent needs at least one digit. A value beyond the largest finite
 // extended fails; one too small for the smallest denormal becomes a zero of
-// the text's sign. A failure throws EConvertError
+// the text's sign. A text of any length converts in time linear in it. A
+// failure throws EConvertError
 // "'<text>' n'est pas une valeur en virgule flottante correcte".
 long double StrToFloat(const std::string& text, char decimalSeparator);
 

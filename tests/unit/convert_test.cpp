@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,7 +95,6 @@ TEST(StrToFloat, ConvertsToTheNearestExtendedValue) {
         {"0,1", ',', 0.1L},
         {"7", ',', 7.0L},
         {"00042,50", ',', 42.5L},
-        {",5", ',', 0.5L},
         {"1,", ',', 1.0L},
         {"48.85", '.', 48.85L},
         {"2,5E3", ',', 2500.0L},
@@ -119,6 +122,64 @@ TEST(StrToFloat, ConvertsToTheNearestExtendedValue) {
     }
 }
 
+// The decimal digits of number * 5^count, the number given in decimal.
+std::string TimesPowerOfFive(const std::string& number, int count) {
+    const std::uint64_t base = 1000000000;
+    std::vector<std::uint64_t> groups;  // nine digits each, lowest first
+    for (std::size_t end = number.size(); end > 0;) {
+        const std::size_t size = std::min<std::size_t>(end, 9);
+        end -= size;
+        groups.push_back(std::stoull(number.substr(end, size)));
+    }
+    while (count > 0) {
+        std::uint64_t factor = 1;
+        for (int i = 0; i < 12 && count > 0; ++i, --count) factor *= 5;
+        std::uint64_t carry = 0;
+        for (std::uint64_t& group : groups) {
+            const std::uint64_t product = group * factor + carry;
+            group = product % base;
+            carry = product / base;
+        }
+        for (; carry > 0; carry /= base) groups.push_back(carry % base);
+    }
+    std::string digits = std::to_string(groups.back());
+    for (std::size_t i = groups.size() - 1; i-- > 0;) {
+        const std::string group = std::to_string(groups[i]);
+        digits += std::string(9 - group.size(), '0') + group;
+    }
+    return digits;
+}
+
+TEST(StrToFloat, LongTextsRoundAsTheirWholeValue) {
+    // (2^65 - 3) * 2^-16446 lies halfway between (2^64 - 2) * 2^-16445 and
+    // (2^64 - 1) * 2^-16445; its 11515 significant digits are the most that
+    // a value halfway between two extended values has.
+    const std::string tie = TimesPowerOfFive("36893488147419103229", 16446);
+    ASSERT_EQ(tie.size(), 11515u);
+    const long double even = std::ldexp(18446744073709551614.0L, -16445);
+    const long double odd = std::ldexp(18446744073709551615.0L, -16445);
+    const std::string zeros(200000, '0');
+    const struct {
+        std::string text;
+        long double value;
+    } cases[] = {
+        {tie + "E-16446", even},
+        {tie + zeros + "E-216446", even},
+        {tie + zeros + "1E-216447", odd},
+        {"48,85" + zeros, 48.85L},
+        {"-" + zeros + "2,5", -2.5L},
+        {"1" + zeros + "E-200000", 1.0L},
+        {"0," + zeros + "1E200001", 1.0L},
+        {"0," + zeros + "1", 0.0L},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Bits(core::StrToFloat(c.text, ',')), Bits(c.value)) << c.text.size() << " characters";
+    EXPECT_EQ(core::StrToInt(zeros + "182"), 182);
+    const std::string tooLarge = "1" + zeros;
+    EXPECT_EQ(ConversionError([&tooLarge] { core::StrToInt(tooLarge); }),
+              "'" + tooLarge + "' n'est pas une valeur enti\xE8re correcte");
+}
+
 TEST(StrToFloat, RefusesAnyOtherTextWithTheRunTimeMessage) {
     const struct {
         const char* text;
@@ -129,6 +190,11 @@ TEST(StrToFloat, RefusesAnyOtherTextWithTheRunTimeMessage) {
         {"+", ','},
         {"-", ','},
         {",", ','},
+        // A digit comes before the separator.
+        {",5", ','},
+        {"-,5", ','},
+        {"+,5E3", ','},
+        {" ,0", ','},
         {"-,E5", ','},
         {"E5", ','},
         {"1E", ','},
