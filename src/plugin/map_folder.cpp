@@ -2,6 +2,7 @@
 // chosen folder kept as the map folder in the registry.
 #include "unit1.h"
 
+#include "core/errors.h"
 #include "toolkit/registry.h"
 #include "toolkit/shell_controls.h"
 
@@ -10,6 +11,8 @@ namespace quendral {
 namespace {
 
 const char kMapFolderKey[] = "Software\\Quendralscope";
+const char kUnusableFolder[] = "Le chemin du dossier %s contient des caractères (ici « ? ») que le plugin ne peut "
+                               "pas utiliser : choisissez un autre dossier";
 
 // The tree's selected folder less one trailing backslash, so that a drive's
 // root gives "C:". Texts are single-byte Windows-1252: a backslash byte is
@@ -36,6 +39,10 @@ void TForm1::ShellTreeView1Click(tk::TComponent*) { LabelDir->SetCaption(ChosenP
 
 void TForm1::BtOKChangeClick(tk::TComponent*) {
     const String chosen = ChosenPath(*ShellTreeView1);
+    // Its "?" would name no folder, or a look-alike of another program's.
+    const tk::TShellTreeNode* selected = ShellTreeView1->Selected();
+    if (selected && !selected->Folder().ParsingNameExact)
+        throw core::Exception(core::FormatMessage(kUnusableFolder, chosen));
     {
         tk::TRegistry registry;
         registry.CreateKey(String(kMapFolderKey) + "\\");

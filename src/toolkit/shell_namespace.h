@@ -20,6 +20,9 @@ struct ShellFolder {
     String Name;
     // The shell's parsing name: a file-system folder's full path.
     String ParsingName;
+    // False when the parsing name holds a "?" in place of a character that
+    // Windows-1252 cannot hold.
+    bool ParsingNameExact = true;
     // Small icon in the system image list; -1 for none.
     int Image = -1;
     bool HasSubfolders = false;

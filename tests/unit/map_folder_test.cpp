@@ -126,6 +126,30 @@ TEST(MapFolder, OkOverEachStateOfTheRegistry) {
     }
 }
 
+// The shell names the folder "C:\Cartes\?ód?" for a name that Windows-1252
+// cannot hold; stored, it would name no folder, or a look-alike.
+TEST(MapFolder, OkRefusesAFolderWhosePathWindows1252CannotHold) {
+    Window w([](tk::MemoryPlatform& p) {
+        p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer);
+        p.Shell.Inexact.insert(p.Shell.AddFolder("C:\\Cartes", "?\xF3" "d?"));
+    });
+    const int requests = w.registry.ChangeRequests;
+    w.OpenChooserAndClick({"Poste de travail", "Disque local (C:)", "Cartes", "?\xF3" "d?"});
+    w.Press(w.form->BtOKChange);
+    EXPECT_EQ(w.Boxes(), std::vector<std::string>{"Le chemin du dossier C:\\Cartes\\?\xF3" "d? contient des "
+                                                  "caract\xE8res (ici \xAB ? \xBB) que le plugin ne peut pas "
+                                                  "utiliser : choisissez un autre dossier."});
+    EXPECT_EQ(w.registry.ChangeRequests, requests);
+    EXPECT_EQ(w.StoredText(), kFormer);
+    EXPECT_EQ(Unit1.MapFolder, kFormer);
+    EXPECT_EQ(w.form->DirCartes->Caption(), kFormer);
+    EXPECT_TRUE(w.ChooserShown());
+
+    w.OpenChooserAndClick(kMapsNames);
+    w.Press(w.form->BtOKChange);
+    EXPECT_EQ(w.StoredText(), kMaps) << "a folder that it can hold is stored as before";
+}
+
 TEST(MapFolder, ADriveRootIsStoredAsTheDriveLetterAndColon) {
     Window w;
     w.OpenChooserAndClick({"Poste de travail", "Disque local (C:)"});

@@ -112,6 +112,40 @@ TEST_F(Faults, PageFileHeldWithoutSharingIsReportedAndKeepsItsContent) {
     wt::RemoveTree(holder);
 }
 
+// A setting written by another program with characters that Windows-1252
+// lacks, beside a look-alike folder holding sheet 1: the characters become
+// "?", which no path holds, so no page goes anywhere, the look-alike least.
+TEST_F(Faults, MapFolderSettingOutsideWindows1252WritesIntoNoOtherFolder) {
+    const struct {
+        const wchar_t* setting;  // below the test's folder
+        const char* shown;
+    } cases[] = {
+        {L"\\\u0141\u00F3d\u017A", "\\?\xF3" "d?"},
+        // Fullwidth backslashes, which a best fit would take for separators.
+        {L"\\x\uFF3C..\uFF3CL\u00F3dz", "\\x?..?L\xF3" "dz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        wt::SampleMaps lookAlike(holder + "\\L\xF3" "dz");
+        lookAlike.DownloadSheetOne(2, 2);
+        CreateDirectoryW(wt::Widen(holder + "\\x").c_str(), nullptr);
+        wt::SetRaw(wt::kMapKey, L"dossier", REG_SZ, wt::TextBytes(wt::Widen(holder) + c.setting));
+        const auto before = wt::Tree(holder);
+        const std::string shown = holder + c.shown;
+        wt::RunWindow(plugin, [&](wt::Driver& d) {
+            EXPECT_EQ(d.Text("DirCartes"), shown);
+            d.Click("s1");
+            for (const char* button : {"BtAffiche", "BtInstallCarte"}) {
+                SCOPED_TRACE(button);
+                d.Post(d.Control(button), BM_CLICK);
+                EXPECT_EQ(d.AnswerBox(), "Impossible de créer le fichier " + shown + "\\Document.htm.");
+            }
+        });
+        EXPECT_EQ(wt::Tree(holder), before);
+    }
+    wt::RemoveTree(holder);
+}
+
 // Wine reaches paths past MAX_PATH without the "\\?\" prefix, as Windows 10
 // does with long paths enabled: the pages are written there like anywhere.
 TEST_F(Faults, MapFolderPathLongerThanMaxPath) {

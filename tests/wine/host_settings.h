@@ -32,11 +32,12 @@ inline void SetRaw(const wchar_t* key, const wchar_t* name, DWORD type, const st
     RegCloseKey(k);
 }
 
-// The stored bytes of a Windows-1252 text in a text value, its NUL included.
-inline std::string TextBytes(const std::string& text) {
-    const std::wstring wide = Widen(text);
-    return std::string(reinterpret_cast<const char*>(wide.c_str()), (wide.size() + 1) * sizeof(wchar_t));
+// The stored bytes of a text value, its NUL included: any wide text, or a
+// Windows-1252 one.
+inline std::string TextBytes(const std::wstring& text) {
+    return std::string(reinterpret_cast<const char*>(text.c_str()), (text.size() + 1) * sizeof(wchar_t));
 }
+inline std::string TextBytes(const std::string& text) { return TextBytes(Widen(text)); }
 
 inline void SetText(const wchar_t* key, const wchar_t* name, const std::string& text) {
     SetRaw(key, name, REG_SZ, TextBytes(text));

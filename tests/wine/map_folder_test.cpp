@@ -19,13 +19,16 @@ const std::string kFormer = "C:\\Anciennes cartes";
 // The test's own folder on drive C, removed with what was written into it.
 class TestFolder {
 public:
-    TestFolder() {
-        EXPECT_TRUE(CreateDirectoryW(wt::Widen(kFolder).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    explicit TestFolder(std::wstring path = wt::Widen(kFolder)) : path_(std::move(path)) {
+        EXPECT_TRUE(CreateDirectoryW(path_.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
     }
     ~TestFolder() {
-        DeleteFileW(wt::Widen(kFolder + "\\Document.htm").c_str());
-        RemoveDirectoryW(wt::Widen(kFolder).c_str());
+        DeleteFileW((path_ + L"\\Document.htm").c_str());
+        RemoveDirectoryW(path_.c_str());
     }
+
+private:
+    std::wstring path_;
 };
 
 HTREEITEM Next(HWND tree, UINT how, HTREEITEM item = nullptr) {
@@ -237,6 +240,26 @@ TEST(MapFolderChooser, ARightClickMovesNeitherWhatOkStoresNorTheLabel) {
         d.Click("BtOKChange");
         EXPECT_EQ(StoredFolder(), kFolder);
     });
+}
+
+TEST(MapFolderChooser, OkRefusesAFolderWhosePathWindows1252CannotHold) {
+    wt::CleanHostKeys keys;
+    wt::SetText(wt::kMapKey, L"dossier", kFormer);
+    const std::string before = wt::DumpHostKeys();
+    TestFolder folder(L"C:\\Cartes \u0141\u00F3d\u017A");
+    wt::Plugin plugin;
+    wt::RunWindow(plugin, [](wt::Driver& d) {
+        OpenChooser(d);
+        HWND tree = d.Control("ShellTreeView1");
+        ClickItem(d, tree, Reach(d, tree, {"My Computer", "(C:)", "Cartes ?\xF3" "d?"}));
+        EXPECT_EQ(d.Text("LabelDir"), "C:\\Cartes ?\xF3" "d?");
+        d.Click("BtOKChange");
+        EXPECT_EQ(d.AnswerBox(), "Le chemin du dossier C:\\Cartes ?\xF3" "d? contient des caract\xE8res "
+                                 "(ici \xAB ? \xBB) que le plugin ne peut pas utiliser : choisissez un autre dossier.");
+        EXPECT_TRUE(ChooserShown(d));
+        EXPECT_EQ(d.Text("DirCartes"), kFormer);
+    });
+    EXPECT_EQ(wt::DumpHostKeys(), before);
 }
 
 TEST(MapFolderChooser, AKeyThatOpensForReadingOnlyIsReportedAndTheChooserStays) {

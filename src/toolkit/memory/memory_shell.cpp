@@ -71,6 +71,7 @@ std::vector<ShellFolder> MemoryShell::Subfolders(const ShellPath& folder) {
     for (auto& child : node->children) {
         list.push_back(child->folder);
         list.back().HasSubfolders = !child->children.empty();
+        list.back().ParsingNameExact = Inexact.count(child->folder.ParsingName) == 0;
     }
     return list;
 }

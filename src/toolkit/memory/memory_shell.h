@@ -5,6 +5,7 @@
 #include "toolkit/shell_namespace.h"
 
 #include <memory>
+#include <set>
 
 namespace tk {
 
@@ -24,6 +25,8 @@ public:
 
     // The shell offers no desktop.
     bool NoDesktop = false;
+    // Parsing names that stand for names Windows-1252 cannot hold.
+    std::set<String> Inexact;
     // Parsing names of the folders whose subfolders were listed, in order.
     std::vector<String> Listings;
 

@@ -55,11 +55,12 @@ ShellPath Split(LPCITEMIDLIST list) {
     }
 }
 
-String NameOf(IShellFolder* folder, LPCITEMIDLIST item, SHGDNF flags) {
+String NameOf(IShellFolder* folder, LPCITEMIDLIST item, SHGDNF flags, bool* exact = nullptr) {
     STRRET name{};
     wchar_t* text = nullptr;
+    if (exact) *exact = true;
     if (FAILED(folder->GetDisplayNameOf(item, flags, &name)) || FAILED(StrRetToStrW(&name, item, &text))) return {};
-    String narrow = Narrow(text);
+    String narrow = Narrow(text, exact);
     CoTaskMemFree(text);
     return narrow;
 }
@@ -94,7 +95,7 @@ std::optional<ShellFolder> Win32Shell::Desktop() {
     const std::string self = IdList({});
     ShellFolder folder;
     folder.Name = NameOf(desktop.Get(), AsIdList(self), SHGDN_NORMAL);
-    folder.ParsingName = NameOf(desktop.Get(), AsIdList(self), SHGDN_FORPARSING);
+    folder.ParsingName = NameOf(desktop.Get(), AsIdList(self), SHGDN_FORPARSING, &folder.ParsingNameExact);
     folder.Image = IconOf({});
     folder.HasSubfolders = true;
     return folder;
@@ -121,7 +122,7 @@ std::vector<ShellFolder> Win32Shell::Subfolders(const ShellPath& path) {
         const ShellPath ids = Split(child);
         sub.Path.insert(sub.Path.end(), ids.begin(), ids.end());
         sub.Name = NameOf(folder.Get(), child, SHGDN_INFOLDER);
-        sub.ParsingName = NameOf(folder.Get(), child, SHGDN_FORPARSING);
+        sub.ParsingName = NameOf(folder.Get(), child, SHGDN_FORPARSING, &sub.ParsingNameExact);
         SFGAOF attributes = SFGAO_HASSUBFOLDER;
         LPCITEMIDLIST one = child;
         sub.HasSubfolders =

@@ -301,11 +301,15 @@ std::wstring Widen(const String& text) {
     return out;
 }
 
-String Narrow(const std::wstring& text) {
+String Narrow(const std::wstring& text, bool* exact) {
+    if (exact) *exact = true;
     if (text.empty()) return {};
-    int n = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size = static_cast<int>(text.size());
+    const int n = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), size, nullptr, 0, "?", nullptr);
     String out(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+    BOOL replaced = FALSE;
+    WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), size, out.data(), n, "?", &replaced);
+    if (exact) *exact = !replaced;
     return out;
 }
 

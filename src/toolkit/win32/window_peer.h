@@ -58,8 +58,10 @@ HINSTANCE ModuleInstance();
 const wchar_t* OwnClass(const wchar_t* name, UINT style = CS_HREDRAW | CS_VREDRAW);
 // Creates the window of a control inside its parent's window.
 HWND CreateChild(const TControl& control, const wchar_t* className, DWORD style, DWORD exStyle = 0);
-// Wide text of an 8-bit Windows-1252 string, and back.
+// Wide text of an 8-bit Windows-1252 string, and back. A character that
+// Windows-1252 lacks becomes "?", never a look-alike, which could name
+// another file; `exact`, when asked for, tells whether none did.
 std::wstring Widen(const String& text);
-String Narrow(const std::wstring& text);
+String Narrow(const std::wstring& text, bool* exact = nullptr);
 
 }  // namespace tk::win32

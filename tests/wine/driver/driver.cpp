@@ -118,8 +118,8 @@ std::wstring Widen(const std::string& text) {
 
 std::string Narrow(const std::wstring& text) {
     std::string out(text.size() * 2, '\0');
-    const int n = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(),
-                                      static_cast<int>(out.size()), nullptr, nullptr);
+    const int n = WideCharToMultiByte(1252, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                                      out.data(), static_cast<int>(out.size()), "?", nullptr);
     out.resize(static_cast<std::size_t>(n));
     return out;
 }

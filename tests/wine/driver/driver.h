@@ -101,7 +101,8 @@ void RunWindow(Plugin& plugin, const std::function<void(Driver&)>& script);
 
 // The component name carried by a window, or "".
 std::string ComponentName(HWND window);
-// Wide text of a Windows-1252 string, and back.
+// Wide text of a Windows-1252 string, and back, as the library converts:
+// a character that Windows-1252 lacks becomes "?".
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
