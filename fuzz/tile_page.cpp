@@ -1,12 +1,16 @@
-// The tile page builder on random folder contents. An input's first line is
-// the sheet folder, any bytes but a line feed; each further line is the name
-// of a file present in it. What must hold, whatever the folder holds:
+// The tile page builder on random folder contents. An input's first part,
+// up to a NUL, is the sheet folder, any other bytes (line feeds, "#", "%",
+// markup); each further part is the name of a file present in it. What
+// must hold, whatever the folder holds:
 // - at most 53 file tests, each of a path inside the sheet folder;
 // - the level, last column and last row that the present tiles give;
 // - the opening line, then one line per tile, 1 + (cols + 1) * (rows + 1) in
-//   all, row after row, each src="<folder>\<tile>" with its ending;
-// - every src value free of raw '"', '<' and '>', and giving back the tile's
-//   path once its entities are read.
+//   all, row after row, each src="<address>" with its ending;
+// - every src value free of raw '"', '<' and '>', and, once its entities
+//   are read, the tile's path byte for byte; where the folder holds "#" or
+//   "%", a URL instead: a file URL for a drive's or a server's path, free
+//   of raw "#", whose escapes and "/" read back give the same path, "/"
+//   taken as "\".
 #include "core/pages.h"
 
 #include <cstdint>
@@ -59,16 +63,49 @@ bool ReadEntities(const std::string& value, std::string& text) {
     return true;
 }
 
+// The head of a tile address written as a URL: a drive's path is a file
+// URL from the root, a server's one from the server, any other none.
+std::string UrlHead(const std::string& path) {
+    if (path.size() > 1 && path[1] == ':') return "file:///";
+    if (path.rfind("\\\\", 0) == 0) return "file:";
+    return "";
+}
+
+// The path that the rest of a URL stands for: "%23" and "%25" read back,
+// "/" as "\". False for a raw "#" or any other escape.
+bool ReadUrl(const std::string& url, std::string& path) {
+    path.clear();
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        if (url[i] == '#') return false;
+        if (url[i] == '%') {
+            const std::string escape = url.substr(i, 3);
+            if (escape != "%23" && escape != "%25") return false;
+            path += escape == "%23" ? '#' : '%';
+            i += 2;
+            continue;
+        }
+        path += url[i] == '/' ? '\\' : url[i];
+    }
+    return true;
+}
+
+std::string WithBackslashes(std::string path) {
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const std::size_t firstBreak = input.find('\n');
+    const std::size_t firstBreak = input.find('\0');
     const std::string folder = input.substr(0, firstBreak);
     const std::string prefix = folder + "\\";
+    const bool asUrl = folder.find_first_of("#%") != std::string::npos;
     std::set<std::string> present;
     for (std::size_t start = firstBreak; start != std::string::npos && start < input.size();) {
-        const std::size_t end = input.find('\n', start + 1);
+        const std::size_t end = input.find('\0', start + 1);
         present.insert(prefix + input.substr(start + 1, end == std::string::npos ? end : end - start - 1));
         start = end;
     }
@@ -112,9 +149,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a tile line's start and ending", line);
             const std::string value = line.substr(head.size(), line.size() - head.size() - ending.size());
             Require(value.find_first_of("\"<>") == std::string::npos, "no raw quote or bracket in src", line);
-            std::string path;
-            Require(ReadEntities(value, path) && path == prefix + TileName(level, c, r), "the tile's path in src",
-                    line);
+            const std::string tile = prefix + TileName(level, c, r);
+            std::string address, path;
+            Require(ReadEntities(value, address), "only the four entities in src", line);
+            if (asUrl) {
+                const std::string head = UrlHead(tile);
+                Require(address.compare(0, head.size(), head) == 0 && ReadUrl(address.substr(head.size()), path) &&
+                            path == WithBackslashes(tile),
+                        "the tile's path as a URL in src", line);
+            } else {
+                Require(address == tile, "the tile's path byte for byte in src", line);
+            }
         }
     }
     return 0;

@@ -36,7 +36,7 @@ else
     rm -rf "$shots" && mkdir -p "$shots"
     wine demo_host.exe --screenshots "$(winepath -w "$shots")"
     for bmp in "$shots"/*.bmp; do convert "$bmp" "${bmp%.bmp}.png" && rm "$bmp"; done
-    "$root/scripts/render-page.sh" "$build/sample-maps/Document.htm" "$maps" "$build/sample-maps" \
+    "$root/scripts/render-page.sh" "$build/sample-maps/Document.htm" "${maps%%:*}" / \
         "$shots/5-document-htm.png" 1060,680
     echo "screenshots of the pages: $shots"
     ls "$shots"

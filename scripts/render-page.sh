@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Draws a tile page as a real browser lays it out: headless Chromium renders
-# a copy of the page whose tile paths under a Windows folder point at the
-# same files in a folder on disk, and saves a screenshot. The page file
-# itself is left as the window wrote it.
-#   scripts/render-page.sh PAGE WINDOWS_FOLDER FOLDER SCREENSHOT [WIDTH,HEIGHT]
+# a copy of the page whose tile addresses on one Windows drive, plain paths
+# and file URLs alike, point at a folder on disk that stands for that drive,
+# and saves a screenshot. The browser reads the rest of each address itself;
+# the page file is left as the window wrote it.
+#   scripts/render-page.sh PAGE DRIVE_LETTER DRIVE_FOLDER SCREENSHOT [WIDTH,HEIGHT]
 set -euo pipefail
-page=$1 windows_folder=$2 folder=$3 shot=$4 size=${5:-1200,900}
+page=$1 drive=$2 folder=$3 shot=$4 size=${5:-1200,900}
 chromium=$(command -v chromium || command -v chromium-browser) || {
     echo "chromium is not installed (scripts/install-deps.sh installs it)" >&2
     exit 1
@@ -13,10 +14,11 @@ chromium=$(command -v chromium || command -v chromium-browser) || {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The folder as the path of a file URL: every byte but a letter, a digit
-# and "/-._~" percent-encoded, which leaves nothing to escape in HTML.
+# The folder as the path of a file URL, without a trailing slash: every byte
+# but a letter, a digit and "/-._~" percent-encoded, which leaves nothing to
+# escape in HTML or in sed's replacement.
 url_path() {
-    local LC_ALL=C path=$1 out= i c
+    local LC_ALL=C path=${1%/} out= i c
     for ((i = 0; i < ${#path}; i++)); do
         c=${path:i:1}
         case $c in
@@ -27,28 +29,10 @@ url_path() {
     printf '%s' "$out"
 }
 
-# Each tile line begins with its path, escaped as an attribute value: under
-# the Windows folder, the path becomes the file's URL, its backslashes
-# slashes. The folders are compared and joined as plain text.
-WINDOWS_FOLDER=$windows_folder URL_FOLDER=$(url_path "$folder") awk '
-    BEGIN {
-        from = ENVIRON["WINDOWS_FOLDER"]
-        gsub(/&/, "\\&amp;", from)
-        gsub(/"/, "\\&quot;", from)
-        gsub(/</, "\\&lt;", from)
-        gsub(/>/, "\\&gt;", from)
-        from = "src=\"" from "\\"
-        to = "src=\"file://" ENVIRON["URL_FOLDER"] "/"
-    }
-    index($0, from) == 1 {
-        rest = substr($0, length(from) + 1)
-        gsub(/\\/, "/", rest)
-        $0 = to rest
-        tiles++
-    }
-    { print }
-    END { exit tiles ? 0 : 1 }' "$page" >"$work/page.htm" || {
-    echo "$page names no tile under $windows_folder" >&2
+to="src=\"file://$(url_path "$folder")/"
+sed -e "s|^src=\"$drive:\\\\|$to|I" -e "s|^src=\"file:///$drive:/|$to|I" "$page" >"$work/page.htm"
+grep -q "^src=\"file://" "$work/page.htm" || {
+    echo "$page names no tile on drive $drive" >&2
     exit 1
 }
 

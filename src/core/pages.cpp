@@ -29,6 +29,25 @@ std::string EscapeAttributeValue(const std::string& value) {
     return escaped;
 }
 
+// A browser reads "#" in an address as the start of a fragment and "%" as
+// an escape, so a path holding either goes in as a URL, with those two
+// escaped and "/" for "\": a drive's or a server's path as a file URL, any
+// other as the reference that the page's own file URL resolves alike. Every
+// other path keeps its bytes.
+std::string TileAddress(const std::string& path) {
+    if (path.find_first_of("#%") == std::string::npos) return path;
+    std::string url = path.size() > 1 && path[1] == ':' ? "file:///" : path.rfind("\\\\", 0) == 0 ? "file:" : "";
+    for (char c : path) {
+        switch (c) {
+            case '\\': url += '/'; break;
+            case '#': url += "%23"; break;
+            case '%': url += "%25"; break;
+            default: url += c; break;
+        }
+    }
+    return url;
+}
+
 }  // namespace
 
 std::vector<std::string> HelpPageLines(const std::string& evaluationArchiveAddress) {
@@ -116,7 +135,8 @@ TilePage BuildTilePage(const std::string& sheetFolder, const FileTest& fileExist
             const char* ending = c < page.LastTileColumn ? "><IMG "
                                  : r < page.LastTileRow  ? "></NOBR><BR><NOBR><IMG "
                                                          : "></NOBR><BR><NOBR>";
-            page.Lines.push_back("src=\"" + EscapeAttributeValue(prefix + TileFileName(page.TileLevel, c, r)) +
+            page.Lines.push_back("src=\"" +
+                                 EscapeAttributeValue(TileAddress(prefix + TileFileName(page.TileLevel, c, r))) +
                                  "\"" + ending);
         }
     }

@@ -25,7 +25,8 @@ struct TilePage {
 };
 
 // Probes the sheet folder by tile names only (at most 53 file tests, no
-// listing) and lays the tiles out row by row.
+// listing) and lays the tiles out row by row. The src values are the tile
+// paths, as file URLs where the folder holds "#" or "%".
 TilePage BuildTilePage(const std::string& sheetFolder, const FileTest& fileExists);
 
 }  // namespace core

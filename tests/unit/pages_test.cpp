@@ -174,6 +174,16 @@ const TileCase kTileCases[] = {
     // Found through the raw path, shown escaped.
     {"MarkupInFolderEscaped", "C:\\A&B \"x\" <y>", {"1-0-0.jpg"}, 1, 0, 0,
      {"<BODY><NOBR><IMG ", "src=\"C:\\A&amp;B &quot;x&quot; &lt;y&gt;\\1-0-0.jpg\"></NOBR><BR><NOBR>"}},
+    // A browser would take "#" for a fragment and "%" for an escape: the
+    // tiles of such a folder go in as URLs, the only characters escaped.
+    {"HashAndPercentGiveFileUrls", "C:\\maps #1 %41 & co\\F001", {"1-0-0.jpg", "1-1-0.jpg"}, 1, 1, 0,
+     {"<BODY><NOBR><IMG ", "src=\"file:///C:/maps %231 %2541 &amp; co/F001/1-0-0.jpg\"><IMG ",
+      "src=\"file:///C:/maps %231 %2541 &amp; co/F001/1-1-0.jpg\"></NOBR><BR><NOBR>"}},
+    {"PercentInNetworkFolder", "\\\\serveur\\cartes%\\F001", {"2-0-0.jpg"}, 2, 0, 0,
+     {"<BODY><NOBR><IMG ", "src=\"file://serveur/cartes%25/F001/2-0-0.jpg\"></NOBR><BR><NOBR>"}},
+    // Without a drive, the reference that the page's own address resolves.
+    {"HashInFolderWithoutDrive", "\\Cartes#2\\F001", {"2-0-0.jpg"}, 2, 0, 0,
+     {"<BODY><NOBR><IMG ", "src=\"/Cartes%232/F001/2-0-0.jpg\"></NOBR><BR><NOBR>"}},
 };
 
 class TilePageTest : public testing::TestWithParam<TileCase> {};
