@@ -1,5 +1,5 @@
 // The file system as the window uses it: tests by name, deletion, reading a
-// whole file and writing a new one.
+// whole small file and writing a new one.
 #pragma once
 
 #include "component.h"
@@ -18,8 +18,10 @@ public:
     virtual bool DirectoryExists(const String& path) = 0;
     // Deletes the file; the result says whether it went.
     virtual bool RemoveFile(const String& path) = 0;
-    // The whole content of a file, or nothing when it cannot be read.
-    virtual std::optional<std::string> ReadFile(const String& path) = 0;
+    // The whole content of a regular file of at most `limit` bytes; nothing
+    // when it cannot be read, holds more, or is no regular file (a folder, a
+    // device, a pipe), which is never read from.
+    virtual std::optional<std::string> ReadFile(const String& path, std::size_t limit) = 0;
 
     class Writer {
     public:

@@ -14,6 +14,8 @@ namespace tk {
 namespace {
 
 const char kSignature[] = "QuendralSkin 1";
+// Far above any skin of ours; a longer file is of another format.
+constexpr std::size_t kSkinFileLimit = 64 * 1024;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -111,7 +113,7 @@ std::optional<TSkin> ParseSkin(const std::string& bytes) {
 
 void TSkinData::SetSkinFile(const String& path) {
     skinFile_ = path;
-    const auto bytes = CurrentPlatform().Files->ReadFile(path);
+    const auto bytes = CurrentPlatform().Files->ReadFile(path, kSkinFileLimit);
     skin_ = bytes ? ParseSkin(*bytes) : std::nullopt;
     if (!skin_) LoadSkinFromStore(0);
 }

@@ -38,8 +38,8 @@ public:
     TSkinStore* SkinStore = nullptr;
 
     const String& SkinFile() const { return skinFile_; }
-    // Loads the skin of that file; a file that cannot be read or is not a
-    // skin gives stored skin 0.
+    // Loads the skin of that file; a file that cannot be read, is longer
+    // than 64 KiB or is not a skin gives stored skin 0.
     void SetSkinFile(const String& path);
     // Loads a stored skin; an index without one raises an error. A stored
     // skin missing from the resources, or not a skin, leaves no skin loaded.

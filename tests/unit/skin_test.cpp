@@ -184,6 +184,22 @@ TEST_F(SkinnedForm, FileThatIsNoSkinOfOursGivesTheStoredSkin) {
     }
 }
 
+TEST_F(SkinnedForm, SkinFileOfUpTo64KiBIsReadAndALongerOneIsOfAnotherFormat) {
+    const std::string padded = std::string(kBlue) + ";";
+    const struct {
+        std::size_t size;
+        bool read;
+    } cases[] = {{65536, true}, {65537, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        platform.Files.Files["C:\\Skins\\long.skin"] = padded + std::string(c.size - padded.size(), 'x');
+        form.Color = tk::clBtnFace;
+        skin->SetSkinFile("C:\\Skins\\long.skin");
+        skin->SetActive(true);
+        EXPECT_EQ(form.Color, c.read ? RGBColor(0x10, 0x20, 0x30) : StoredFace());
+    }
+}
+
 TEST_F(SkinnedForm, StoredSkinIndexWithoutASkinRaises) {
     try {
         skin->LoadSkinFromStore(1);

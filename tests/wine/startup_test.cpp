@@ -140,14 +140,36 @@ TEST_F(Startup, TypedPlaceWithADecimalPointMakesNoEstimate) {
     });
 }
 
+// A named pipe that takes a reader and never writes, closed when it goes.
+class SilentPipe {
+public:
+    explicit SilentPipe(const std::string& path)
+        : path_(path), pipe_(CreateNamedPipeW(wt::Widen(path).c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1, 0, 0,
+                                              0, nullptr)) {
+        EXPECT_NE(pipe_, INVALID_HANDLE_VALUE);
+    }
+    ~SilentPipe() { CloseHandle(pipe_); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    HANDLE pipe_;
+};
+
 TEST_F(Startup, SkinChoice) {
     wt::DecimalSeparator separator(L",");
     const wt::TempFile blue("quendral-bleu.skin", wt::kBlueSkin);
     const wt::TempFile other("quendral-autre.skn", "SKIN\x01\x02\x03");
+    // A skin all the same, its comments taking it up to 64 KiB, or past 100 MiB.
+    const std::string padded = std::string(wt::kBlueSkin) + ";";
+    const wt::TempFile largest("quendral-64k.skin", padded + std::string(65536 - padded.size(), 'x'));
+    const wt::TempFile huge("quendral-100m.skin", padded + std::string(100 << 20, 'x'));
+    const SilentPipe pipe("\\\\.\\pipe\\quendral-skin-" + std::to_string(GetCurrentProcessId()));
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     std::string folder = wt::Narrow(temp);
     folder.pop_back();
+    // Each opens the window at once: nothing but a regular file is read.
     const struct {
         const char* what;
         std::string path;
@@ -157,6 +179,11 @@ TEST_F(Startup, SkinChoice) {
         {"a folder", folder, wt::kStoredFace},
         {"a missing file", folder + "\\absent.skin", wt::kStoredFace},
         {"a file of another format", other.Path(), wt::kStoredFace},
+        {"a skin of 64 KiB", largest.Path(), wt::kBlueFace},
+        {"a skin past 100 MiB", huge.Path(), wt::kStoredFace},
+        {"the console", "CON", wt::kStoredFace},
+        {"the null device", "NUL", wt::kStoredFace},
+        {"a pipe that never writes", pipe.Path(), wt::kStoredFace},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,9 +9,9 @@ bool MemoryFiles::FileExists(const String& path) {
     return Files.count(path) != 0;
 }
 
-std::optional<std::string> MemoryFiles::ReadFile(const String& path) {
+std::optional<std::string> MemoryFiles::ReadFile(const String& path, std::size_t limit) {
     auto it = Files.find(path);
-    if (it == Files.end()) return std::nullopt;
+    if (it == Files.end() || it->second.size() > limit) return std::nullopt;
     return it->second;
 }
 

@@ -15,7 +15,7 @@ public:
     bool FileExists(const String& path) override;
     bool DirectoryExists(const String& path) override { return Folders.count(path) != 0; }
     bool RemoveFile(const String& path) override { return Files.erase(path) != 0; }
-    std::optional<std::string> ReadFile(const String& path) override;
+    std::optional<std::string> ReadFile(const String& path, std::size_t limit) override;
     std::unique_ptr<Writer> CreateNew(const String& path) override;
 
     std::map<String, std::string> Files;

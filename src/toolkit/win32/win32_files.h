@@ -11,7 +11,7 @@ public:
     bool FileExists(const String& path) override;
     bool DirectoryExists(const String& path) override;
     bool RemoveFile(const String& path) override;
-    std::optional<std::string> ReadFile(const String& path) override;
+    std::optional<std::string> ReadFile(const String& path, std::size_t limit) override;
     std::unique_ptr<Writer> CreateNew(const String& path) override;
 };
 
