@@ -4,8 +4,12 @@
 //   bare program with as many child windows in one top-level window;
 // - the tile page of a 24 x 24 sheet (the "Carte" button until idle)
 //   against its bare I/O: the same 53 tile tests, the folder and page file
-//   tests, the deletion and one write of the same bytes.
+//   tests, the deletion and one write of the same bytes;
+// - the window opened on a host latitude of 200,000 digits against one on
+//   a short place, and against the bare work of the system's edit box
+//   given the same text; the number conversion of either text.
 // Run by scripts/bench.sh: timing_host [ROUNDS]
+#include "core/convert.h"
 #include "driver.h"
 #include "idle_probe.h"
 #include "sample_maps.h"
@@ -15,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -119,6 +124,42 @@ double BareTilePageIo(const wt::SampleMaps& maps, const std::string& bytes) {
     return bench::Milliseconds() - start;
 }
 
+// The system's edit box in a window of its own, given the text and painted.
+double BareEdit(const std::wstring& text) {
+    HWND top = CreateWindowExW(0, L"STATIC", L"Bare edit", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 742, 551,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 121,
+                                21, top, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ShowWindow(top, SW_SHOW);
+    UpdateWindow(top);
+    const double start = bench::Milliseconds();
+    SetWindowTextW(edit, text.c_str());
+    UpdateWindow(top);
+    const double took = bench::Milliseconds() - start;
+    DestroyWindow(top);
+    return took;
+}
+
+double ConversionMilliseconds(const std::string& text, int rounds) {
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        const double start = bench::Milliseconds();
+        volatile long double value = core::StrToFloat(text, ',');
+        (void)value;
+        times.push_back(bench::Milliseconds() - start);
+    }
+    return bench::Median(times);
+}
+
+void SetPlace(const std::string& latitude) {
+    for (const auto& [name, text] : {std::pair<const wchar_t*, std::string>{L"LATITUDE", latitude},
+                                     {L"LONGITUDE", "2,35"}, {L"VILLE", "Paris"}}) {
+        const std::wstring value = wt::Widen(text);
+        RegSetKeyValueW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis\\Quendral", name, REG_SZ, value.c_str(),
+                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+}
+
 void Report(const char* what, double window, double bare) {
     std::printf("%-34s %10.3f ms %10.3f ms   ratio %.1f\n", what, window, bare, bare > 0 ? window / bare : 0);
 }
@@ -181,10 +222,33 @@ int main(int argc, char** argv) {
     std::vector<double> bareIo;
     for (int i = 0; i < 3 * rounds; ++i) bareIo.push_back(BareTilePageIo(maps, page));
 
+    // A host place, short and of 200,000 digits; the long one takes the
+    // system's edit box long enough that one round tells.
+    const std::string shortLatitude = "48,85", longLatitude = "48," + std::string(200000, '8');
+    // The place converts, and so is estimated, only under a decimal comma.
+    wchar_t separator[8] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
+    SetPlace(shortLatitude);
+    std::vector<double> placeOpens;
+    for (int round = 0; round <= rounds; ++round) {
+        const Round r = RunWindow(plugin, [](bench::IdleProbe&, HWND) {});
+        if (round > 0) placeOpens.push_back(r.open);
+    }
+    SetPlace(longLatitude);
+    const double longOpen = RunWindow(plugin, [](bench::IdleProbe&, HWND) {}).open;
+    const double bareShortEdit = BareEdit(wt::Widen(shortLatitude)), bareLongEdit = BareEdit(wt::Widen(longLatitude));
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis");
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+
     std::printf("child windows of the plug-in's window: %d; medians of %d rounds\n", children, rounds);
     std::printf("%-34s %13s %13s\n", "", "library", "bare");
     Report("window open to idle", bench::Median(opens), bareOpen);
     Report("window close", bench::Median(closes), bareClose);
     Report("tile page 24 x 24 (577 lines)", bench::Median(pages), bench::Median(bareIo));
+    Report("open, place 48,85 (edit box)", bench::Median(placeOpens), bareShortEdit);
+    Report("open, 200,000-digit latitude", longOpen, bareLongEdit);
+    std::printf("%-34s %10.3f ms %10.3f ms   (48,85 / 200,000 digits)\n", "number conversion",
+                ConversionMilliseconds(shortLatitude, 3 * rounds), ConversionMilliseconds(longLatitude, 3 * rounds));
     return 0;
 }
