@@ -128,23 +128,26 @@ private:
     wchar_t saved_[8] = {};
 };
 
-// A file of the test, removed after it.
+// A file of the test, removed after it; its name any wide text, or a
+// Windows-1252 one.
 class TempFile {
 public:
-    TempFile(const std::string& name, const std::string& bytes) {
+    TempFile(const std::wstring& name, const std::string& bytes) {
         wchar_t dir[MAX_PATH];
         GetTempPathW(MAX_PATH, dir);
-        path_ = Narrow(dir) + name;
-        HANDLE f = CreateFileW(Widen(path_).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        path_ = dir + name;
+        HANDLE f = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         DWORD written = 0;
         WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
         CloseHandle(f);
     }
-    ~TempFile() { DeleteFileW(Widen(path_).c_str()); }
-    const std::string& Path() const { return path_; }
+    TempFile(const std::string& name, const std::string& bytes) : TempFile(Widen(name), bytes) {}
+    ~TempFile() { DeleteFileW(path_.c_str()); }
+    std::string Path() const { return Narrow(path_); }
+    const std::wstring& WidePath() const { return path_; }
 
 private:
-    std::string path_;
+    std::wstring path_;
 };
 
 constexpr const char* kBlueSkin = "QuendralSkin 1\r\nface=#102030\r\nfield=#405060\r\ntext=#A0B0C0\r\nfont=Tahoma,12\r\n";

@@ -161,7 +161,7 @@ Plugin::Report Plugin::Run(const std::function<void(Driver&)>& script) {
     std::thread user([&] {
         Driver driver(self);
         HWND window = nullptr;
-        for (const DWORD start = GetTickCount(); !window && !returned && GetTickCount() - start < 20000;)
+        for (const DWORD start = GetTickCount(); !window && !returned && GetTickCount() - start < windowTimeoutMs;)
             window = driver.WaitForWindow(50);
         if (window) {
             report.windowShown = true;
@@ -215,7 +215,7 @@ HWND Driver::WaitForWindow(DWORD timeoutMs) {
         EnumThreadWindows(thread_, FindForm, reinterpret_cast<LPARAM>(&s));
         if (s.found) {
             window_ = s.found;
-            Sync();
+            Sync(timeoutMs);
             return window_;
         }
         Sleep(20);
@@ -324,14 +324,13 @@ bool Driver::Press(const std::vector<WORD>& keys) {
     return taken;
 }
 
-void Driver::Sync() {
+void Driver::Sync(DWORD timeoutMs) {
     // Posted messages come in order: once the ping is taken, all before it were.
     const LONG id = ++pingsPosted;
     PostThreadMessageW(thread_, PingMessage(), static_cast<WPARAM>(id), 0);
     // A window that has gone takes no more messages: its run has ended.
-    for (int i = 0; i < 5000; ++i) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(2)) {
         if (pingsTaken.load() >= id || (window_ && !IsWindow(window_))) return;
-        Sleep(2);
     }
 }
 

@@ -27,6 +27,9 @@ public:
     void (*InitStartDll)() = nullptr;
     int (*RetourDll)() = nullptr;
 
+    // How long the window may take to show and take its first message.
+    DWORD windowTimeoutMs = 20000;
+
     struct Report {
         bool windowShown = false;
         // No window came and the call did not return: a quit request ended it.
@@ -76,8 +79,8 @@ public:
     bool Press(const std::vector<WORD>& keys);
 
     // Waits until the window's thread has handled everything posted so far
-    // (or sits in a message box's loop).
-    void Sync();
+    // (or sits in a message box's loop), ten seconds at most unless told.
+    void Sync(DWORD timeoutMs = 10000);
 
     // The text of the next error box shown on the window's thread, pressing
     // its OK button; empty after the time-out.
