@@ -24,7 +24,7 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
     fi
 done
 
-# All at once, one core each, every one logging to <build-dir>/logs.
+# All at once, one core each and niced, every one logging to <build-dir>/logs.
 mkdir -p "$build/logs"
 names=()
 pids=()
@@ -36,8 +36,10 @@ for fuzzer in "$build"/fuzz/fuzz_*; do
     options=(-max_total_time="$seconds" -timeout=10 -max_len=4096 -print_final_stats=1
              -artifact_prefix="$findings/")
     [ -f "fuzz/$name.dict" ] && options+=(-dict="fuzz/$name.dict")
+    # A fuzzer's own options come last, so they win.
+    [ -f "fuzz/$name.options" ] && read -ra own <"fuzz/$name.options" && options+=("${own[@]}")
     echo "== $name: $seconds s, log in $build/logs/$name.log"
-    "$fuzzer" "${options[@]}" "$corpus" "fuzz/corpus/$name" >"$build/logs/$name.log" 2>&1 &
+    nice "$fuzzer" "${options[@]}" "$corpus" "fuzz/corpus/$name" >"$build/logs/$name.log" 2>&1 &
     names+=("$name")
     pids+=($!)
 done
