@@ -1,25 +1,26 @@
-// Timings of the real library under Wine, each against the bare Win32 work
-// it stands for, measured in the same run and printed as ratios:
-// - the window opened until its thread is idle, and closed, against the
-//   bare program with as many child windows in one top-level window;
-// - the tile page of a 24 x 24 sheet (the "Carte" button until idle)
-//   against its bare I/O: the same 53 tile tests, the folder and page file
-//   tests, the deletion and one write of the same bytes;
-// - the window opened on a host latitude of 200,000 digits against one on
-//   a short place, and against the bare work of the system's edit box
-//   given the same text; the number conversion of either text.
+// Timings of the real library under Wine, each against a bare Win32
+// program of the same job (bare_window.exe, which rebuilds the window as
+// it is recorded here), their rounds interleaved so that a loaded machine
+// weighs on both alike; medians and ratios of one run:
+// - the window opened until its thread is idle, and closed;
+// - the tile page of a 24 x 24 sheet, the "Carte" button until idle.
+// Then, for comparison across changes, the first bare references: one
+// top-level window with as many plain child windows, and the tile page's
+// file work alone in this process.
 // Run by scripts/bench.sh: timing_host [ROUNDS]
-#include "core/convert.h"
 #include "driver.h"
 #include "idle_probe.h"
 #include "sample_maps.h"
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -67,44 +68,216 @@ HWND Control(HWND window, const std::string& name) {
     return search.found;
 }
 
+void Click(HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
+    PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+}
+
+// A text field of a recorded line: UTF-8, with tabs, line ends and
+// backslashes escaped.
+std::string Field(const std::wstring& text) {
+    std::string escaped;
+    for (wchar_t c : text) {
+        if (c == L'\\' || c == L'\t' || c == L'\r' || c == L'\n') {
+            escaped += '\\';
+            escaped += c == L'\t' ? 't' : c == L'\r' ? 'r' : c == L'\n' ? 'n' : '\\';
+            continue;
+        }
+        char bytes[4];
+        const int n = WideCharToMultiByte(CP_UTF8, 0, &c, 1, bytes, sizeof bytes, nullptr, nullptr);
+        escaped.append(bytes, static_cast<std::size_t>(n));
+    }
+    return escaped;
+}
+
+std::string Line(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& f : fields) line += (line.empty() ? "" : "\t") + f;
+    return line + "\n";
+}
+
+std::string Hex(unsigned long value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%lx", value);
+    return text;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
 BOOL CALLBACK CountOne(HWND, LPARAM lp) {
     ++*reinterpret_cast<int*>(lp);
     return TRUE;
 }
 
-int CountChildren(HWND window) {
-    int count = 0;
-    EnumChildWindows(window, CountOne, reinterpret_cast<LPARAM>(&count));
-    return count;
+BOOL CALLBACK CollectNamed(HWND w, LPARAM lp) {
+    if (!wt::ComponentName(w).empty()) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
+    return TRUE;
 }
 
-// The bare program's medians, run with as many children.
-bool RunBare(int children, int rounds, double& open, double& close) {
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    HANDLE read = nullptr, write = nullptr;
-    CreatePipe(&read, &write, &inherit, 0);
-    SetHandleInformation(read, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdOutput = write;
-    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
-    PROCESS_INFORMATION process{};
-    std::wstring line = L"bare_window.exe " + std::to_wstring(children) + L" " + std::to_wstring(rounds);
-    const bool started =
-        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
-    CloseHandle(write);
-    std::string output;
-    char buffer[256];
-    DWORD got = 0;
-    while (started && ReadFile(read, buffer, sizeof buffer, &got, nullptr) && got) output.append(buffer, got);
-    CloseHandle(read);
-    if (!started) return false;
-    WaitForSingleObject(process.hProcess, INFINITE);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    return std::sscanf(output.c_str(), "open %lf close %lf", &open, &close) == 2;
+BOOL CALLBACK CollectTooltips(HWND w, LPARAM lp) {
+    wchar_t type[64] = {};
+    GetClassNameW(w, type, 64);
+    if (std::wstring(type) == TOOLTIPS_CLASSW) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
+    return TRUE;
 }
+
+// The plug-in's window as the bare program rebuilds it (its format is
+// bare_window.cpp's): every window that carries a component name, parents
+// before children in the system's order, with its class, styles, place,
+// font and text; the list's items, the tabs and the tooltips' texts.
+std::string RecordLayout(HWND form, HMODULE library) {
+    std::vector<HWND> windows{form};
+    EnumChildWindows(form, CollectNamed, reinterpret_cast<LPARAM>(&windows));
+    auto indexOf = [&](HWND w) {
+        const auto at = std::find(windows.begin(), windows.end(), w);
+        return at == windows.end() ? -1 : static_cast<int>(at - windows.begin());
+    };
+    std::map<std::string, int> fonts;
+    std::string layout, extras;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        HWND w = windows[i];
+        wchar_t type[64] = {};
+        GetClassNameW(w, type, 64);
+        std::wstring className = type;
+        // A versioned class of the common controls keeps its plain name.
+        className = className.substr(className.find(L'!') + 1);
+        RECT r;
+        GetWindowRect(w, &r);
+        if (i > 0) MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+        if (className == WC_COMBOBOXW) {
+            // The window's height at creation includes its dropped list.
+            RECT dropped;
+            SendMessageW(w, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+            r.bottom = r.top + (dropped.bottom - dropped.top) + (r.bottom - r.top);
+        }
+        int font = -1;
+        if (auto handle = reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0))) {
+            LOGFONTW f{};
+            GetObjectW(handle, sizeof f, &f);
+            const std::string line = Line({"font", std::to_string(f.lfHeight), std::to_string(f.lfWeight),
+                                           std::to_string(f.lfItalic), std::to_string(f.lfCharSet),
+                                           Field(f.lfFaceName)});
+            font = fonts.emplace(line, static_cast<int>(fonts.size())).first->second;
+        }
+        const bool own = GetClassLongPtrW(w, GCLP_HMODULE) == reinterpret_cast<ULONG_PTR>(library);
+        const std::string index = std::to_string(i);
+        layout += Line({"window", std::to_string(i > 0 ? indexOf(GetParent(w)) : -1), Field(className),
+                        own ? "1" : "0", Hex(GetClassLongW(w, GCL_STYLE)), Hex(GetWindowLongW(w, GWL_STYLE)),
+                        Hex(GetWindowLongW(w, GWL_EXSTYLE)), std::to_string(i > 0 ? r.left : 0),
+                        std::to_string(i > 0 ? r.top : 0), std::to_string(r.right - r.left),
+                        std::to_string(r.bottom - r.top), std::to_string(font), Field(wt::Widen(wt::ComponentName(w))),
+                        Field(TextOf(w))});
+        if (className == WC_COMBOBOXW) {
+            const auto count = SendMessageW(w, CB_GETCOUNT, 0, 0);
+            for (LRESULT item = 0; item < count; ++item) {
+                std::wstring text(static_cast<std::size_t>(SendMessageW(w, CB_GETLBTEXTLEN, item, 0)) + 1, L'\0');
+                text.resize(static_cast<std::size_t>(
+                    SendMessageW(w, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text.data()))));
+                extras += Line({"item", index, Field(text)});
+            }
+            extras += Line({"select", index, std::to_string(SendMessageW(w, CB_GETCURSEL, 0, 0))});
+        }
+        if (className == WC_TABCONTROLW) {
+            const auto count = SendMessageW(w, TCM_GETITEMCOUNT, 0, 0);
+            for (LRESULT tab = 0; tab < count; ++tab) {
+                wchar_t text[128] = {};
+                TCITEMW item{};
+                item.mask = TCIF_TEXT;
+                item.pszText = text;
+                item.cchTextMax = 128;
+                SendMessageW(w, TCM_GETITEMW, tab, reinterpret_cast<LPARAM>(&item));
+                extras += Line({"tab", index, Field(text)});
+            }
+            extras += Line({"select", index, std::to_string(SendMessageW(w, TCM_GETCURSEL, 0, 0))});
+        }
+    }
+    std::vector<HWND> tips;
+    EnumThreadWindows(GetWindowThreadProcessId(form, nullptr), CollectTooltips, reinterpret_cast<LPARAM>(&tips));
+    for (HWND tip : tips) {
+        const auto count = SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            wchar_t text[80] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.lpszText = text;
+            SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool));
+            const int at = indexOf(reinterpret_cast<HWND>(tool.uId));
+            if (at >= 0) extras += Line({"tip", std::to_string(at), Field(text)});
+        }
+    }
+    std::vector<std::string> fontLines(fonts.size());
+    for (const auto& f : fonts) fontLines[static_cast<std::size_t>(f.second)] = f.first;
+    for (const std::string& f : fontLines) layout += f;
+    return layout + extras + "end\n";
+}
+
+// The bare program, started once and asked for one round at a time.
+class BareProgram {
+public:
+    explicit BareProgram(const std::wstring& arguments) {
+        SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+        HANDLE childIn = nullptr, childOut = nullptr;
+        CreatePipe(&childIn, &in_, &inherit, 0);
+        CreatePipe(&out_, &childOut, &inherit, 0);
+        SetHandleInformation(in_, HANDLE_FLAG_INHERIT, 0);
+        SetHandleInformation(out_, HANDLE_FLAG_INHERIT, 0);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = childIn;
+        startup.hStdOutput = childOut;
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        std::wstring line = L"bare_window.exe " + arguments;
+        started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                                  &process_);
+        CloseHandle(childIn);
+        CloseHandle(childOut);
+    }
+    ~BareProgram() {
+        CloseHandle(in_);
+        if (started_) {
+            WaitForSingleObject(process_.hProcess, INFINITE);
+            CloseHandle(process_.hThread);
+            CloseHandle(process_.hProcess);
+        }
+        CloseHandle(out_);
+    }
+    BareProgram(const BareProgram&) = delete;
+    BareProgram& operator=(const BareProgram&) = delete;
+
+    void Send(const std::string& text) {
+        DWORD written = 0;
+        WriteFile(in_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    }
+    // The answer's line; empty when the program has gone.
+    std::string Receive() {
+        std::string line;
+        char c;
+        DWORD got = 0;
+        while (started_ && ReadFile(out_, &c, 1, &got, nullptr) && got == 1 && c != '\n')
+            if (c != '\r') line += c;
+        return line;
+    }
+    bool Ask(const std::string& command, Round& round) {
+        Send(command + "\n");
+        return std::sscanf(Receive().c_str(), "open %lf close %lf", &round.open, &round.close) == 2;
+    }
+    bool AskPage(double& page) {
+        Send("page\n");
+        return std::sscanf(Receive().c_str(), "page %lf", &page) == 1;
+    }
+
+private:
+    HANDLE in_ = nullptr, out_ = nullptr;
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+};
 
 // What the tile page asks of the file system, done bare.
 double BareTilePageIo(const wt::SampleMaps& maps, const std::string& bytes) {
@@ -124,44 +297,16 @@ double BareTilePageIo(const wt::SampleMaps& maps, const std::string& bytes) {
     return bench::Milliseconds() - start;
 }
 
-// The system's edit box in a window of its own, given the text and painted.
-double BareEdit(const std::wstring& text) {
-    HWND top = CreateWindowExW(0, L"STATIC", L"Bare edit", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 742, 551,
-                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 121,
-                                21, top, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ShowWindow(top, SW_SHOW);
-    UpdateWindow(top);
-    const double start = bench::Milliseconds();
-    SetWindowTextW(edit, text.c_str());
-    UpdateWindow(top);
-    const double took = bench::Milliseconds() - start;
-    DestroyWindow(top);
-    return took;
+std::size_t LineCount(const std::string& page) {
+    std::size_t lines = 0;
+    for (std::size_t at = page.find("\r\n"); at != std::string::npos; at = page.find("\r\n", at + 2)) ++lines;
+    return lines;
 }
 
-double ConversionMilliseconds(const std::string& text, int rounds) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const double start = bench::Milliseconds();
-        volatile long double value = core::StrToFloat(text, ',');
-        (void)value;
-        times.push_back(bench::Milliseconds() - start);
-    }
-    return bench::Median(times);
-}
-
-void SetPlace(const std::string& latitude) {
-    for (const auto& [name, text] : {std::pair<const wchar_t*, std::string>{L"LATITUDE", latitude},
-                                     {L"LONGITUDE", "2,35"}, {L"VILLE", "Paris"}}) {
-        const std::wstring value = wt::Widen(text);
-        RegSetKeyValueW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis\\Quendral", name, REG_SZ, value.c_str(),
-                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    }
-}
-
-void Report(const char* what, double window, double bare) {
-    std::printf("%-34s %10.3f ms %10.3f ms   ratio %.1f\n", what, window, bare, bare > 0 ? window / bare : 0);
+void Report(const char* what, const std::vector<double>& library, const std::vector<double>& bare) {
+    const double window = bench::Median(library), reference = bench::Median(bare);
+    std::printf("%-34s %10.3f ms %10.3f ms   ratio %.2f\n", what, window, reference,
+                reference > 0 ? window / reference : 0);
 }
 
 }  // namespace
@@ -179,76 +324,83 @@ int main(int argc, char** argv) {
     wt::SampleMaps maps(wt::Narrow(temp) + "quendral-timing-" + std::to_string(GetCurrentProcessId()));
     maps.DownloadSheetOne(24, 24);
 
-    // The window, the first round uncounted.
+    // A first window, uncounted: its layout is recorded and its tile page
+    // written, for the bare program to do the same.
+    std::string layout;
     int children = 0;
-    std::vector<double> opens, closes;
+    RunWindow(plugin, [&](bench::IdleProbe& probe, HWND window) {
+        layout = RecordLayout(window, plugin.Module());
+        EnumChildWindows(window, CountOne, reinterpret_cast<LPARAM>(&children));
+        Click(Control(window, "s1"));
+        PostMessageW(Control(window, "BtAffiche"), BM_CLICK, 0, 0);
+        probe.WaitUntilIdle();
+    });
+    const std::string page = wt::ReadBytes(maps.PageFile());
+    if (LineCount(page) != 577) {
+        std::fprintf(stderr, "the tile page has %zu lines, not 577\n", LineCount(page));
+        return 1;
+    }
+    wchar_t library[MAX_PATH];
+    GetModuleFileNameW(plugin.Module(), library, MAX_PATH);
+    BareProgram bare(L"\"" + std::wstring(library) + L"\" \"" + wt::Widen(maps.SheetOneFolder()) + L"\" \"" +
+                     wt::Widen(maps.PageFile()) + L"\"");
+    bare.Send(layout);
+    const std::string plain = "plain " + std::to_string(children);
+
+    // The windows, round after round, the first of each uncounted.
+    std::vector<double> opens, closes, bareOpens, bareCloses, plainOpens, plainCloses;
     for (int round = 0; round <= rounds; ++round) {
-        const Round r = RunWindow(plugin, [&](bench::IdleProbe&, HWND window) { children = CountChildren(window); });
+        const Round r = RunWindow(plugin, [](bench::IdleProbe&, HWND) {});
+        Round b, p;
+        if (!bare.Ask("window", b) || !bare.Ask(plain, p)) {
+            std::fprintf(stderr, "bare_window.exe did not answer\n");
+            return 1;
+        }
         if (round == 0) continue;
         opens.push_back(r.open);
         closes.push_back(r.close);
-    }
-    double bareOpen = 0, bareClose = 0;
-    if (!RunBare(children, rounds + 1, bareOpen, bareClose)) {
-        std::fprintf(stderr, "bare_window.exe did not run\n");
-        return 1;
+        bareOpens.push_back(b.open);
+        bareCloses.push_back(b.close);
+        plainOpens.push_back(p.open);
+        plainCloses.push_back(p.close);
     }
 
-    // The tile page, pressed again and again in one window.
-    std::vector<double> pages;
+    // The tile page, pressed again and again in one window of each, in turn.
+    std::vector<double> pages, barePages, bareIo;
+    bool answered = true;
     RunWindow(plugin, [&](bench::IdleProbe& probe, HWND window) {
-        HWND sheet = Control(window, "s1");
-        RECT r{};
-        GetClientRect(sheet, &r);
-        PostMessageW(sheet, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
-        PostMessageW(sheet, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+        bare.Send("pages\n");
+        answered = bare.Receive() == "ready";
+        Click(Control(window, "s1"));
         PostMessageW(Control(window, "BtAffiche"), BM_CLICK, 0, 0);
         probe.WaitUntilIdle();
         HWND carte = Control(window, "BtCarteWeb");
-        for (int i = 0; i < 3 * rounds; ++i) {
+        for (int i = 0; answered && i < 3 * rounds; ++i) {
             const double start = bench::Milliseconds();
             PostMessageW(carte, BM_CLICK, 0, 0);
             probe.WaitUntilIdle();
             pages.push_back(bench::Milliseconds() - start);
+            double b = 0;
+            answered = bare.AskPage(b);
+            barePages.push_back(b);
+            bareIo.push_back(BareTilePageIo(maps, page));
         }
+        Round closed;
+        answered = bare.Ask("end", closed) && answered;
     });
-    const std::string page = wt::ReadBytes(maps.PageFile());
-    std::size_t lines = 0;
-    for (std::size_t at = page.find("\r\n"); at != std::string::npos; at = page.find("\r\n", at + 2)) ++lines;
-    if (lines != 577) {
-        std::fprintf(stderr, "the tile page has %zu lines, not 577\n", lines);
+    if (!answered) {
+        std::fprintf(stderr, "bare_window.exe did not answer\n");
         return 1;
     }
-    std::vector<double> bareIo;
-    for (int i = 0; i < 3 * rounds; ++i) bareIo.push_back(BareTilePageIo(maps, page));
-
-    // A host place, short and of 200,000 digits; the long one takes the
-    // system's edit box long enough that one round tells.
-    const std::string shortLatitude = "48,85", longLatitude = "48," + std::string(200000, '8');
-    // The place converts, and so is estimated, only under a decimal comma.
-    wchar_t separator[8] = {};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
-    SetPlace(shortLatitude);
-    std::vector<double> placeOpens;
-    for (int round = 0; round <= rounds; ++round) {
-        const Round r = RunWindow(plugin, [](bench::IdleProbe&, HWND) {});
-        if (round > 0) placeOpens.push_back(r.open);
-    }
-    SetPlace(longLatitude);
-    const double longOpen = RunWindow(plugin, [](bench::IdleProbe&, HWND) {}).open;
-    const double bareShortEdit = BareEdit(wt::Widen(shortLatitude)), bareLongEdit = BareEdit(wt::Widen(longLatitude));
-    RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis");
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
 
     std::printf("child windows of the plug-in's window: %d; medians of %d rounds\n", children, rounds);
     std::printf("%-34s %13s %13s\n", "", "library", "bare");
-    Report("window open to idle", bench::Median(opens), bareOpen);
-    Report("window close", bench::Median(closes), bareClose);
-    Report("tile page 24 x 24 (577 lines)", bench::Median(pages), bench::Median(bareIo));
-    Report("open, place 48,85 (edit box)", bench::Median(placeOpens), bareShortEdit);
-    Report("open, 200,000-digit latitude", longOpen, bareLongEdit);
-    std::printf("%-34s %10.3f ms %10.3f ms   (48,85 / 200,000 digits)\n", "number conversion",
-                ConversionMilliseconds(shortLatitude, 3 * rounds), ConversionMilliseconds(longLatitude, 3 * rounds));
+    Report("window open to idle", opens, bareOpens);
+    Report("window close", closes, bareCloses);
+    Report("tile page 24 x 24 (577 lines)", pages, barePages);
+    std::printf("against the first references: plain child windows, the tile page's file work alone\n");
+    Report("plain windows: open to idle", opens, plainOpens);
+    Report("plain windows: close", closes, plainCloses);
+    Report("file work of the tile page", pages, bareIo);
     return 0;
 }
