@@ -17,10 +17,10 @@ const String kOutOfMemory = "Mémoire insuffisante.";
 TForm::TForm(TComponent* owner, String name) : TWinControl(owner, std::move(name)) {}
 
 TForm::~TForm() {
-    // Windows go first, children before parents, so no window outlives its control.
-    std::vector<TControl*> all = AllControls();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) (*it)->DetachPeer();
+    // Windows go first, so no window outlives its control: the form's takes
+    // its children's with it at once, far quicker than one by one.
     DetachPeer();
+    for (TControl* c : AllControls()) c->DetachPeer();
     // The components go while the form is still whole.
     DestroyComponents();
 }

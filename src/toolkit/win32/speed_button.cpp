@@ -85,6 +85,12 @@ bool SpeedButtonPeer::OnMessage(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
         tracking_ = beingPressed_ = false;
         InvalidateRect(Window(), nullptr, FALSE);
         return true;
+    case WM_DESTROY:
+        // The tooltip goes with our window; when the form's takes ours along,
+        // it has destroyed the tooltip it owns already.
+        if (tip_ && IsWindow(tip_)) DestroyWindow(tip_);
+        tip_ = nullptr;
+        return false;
     case BM_GETCHECK:  // the pressed state, as a check box answers it
         result = button_.Down() ? BST_CHECKED : BST_UNCHECKED;
         return true;

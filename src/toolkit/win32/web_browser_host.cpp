@@ -110,6 +110,7 @@ public:
     }
 
     void Close() {
+        if (!control_) return;  // closed already
         RemovePropW(window_, kBrowserProp);
         control_ = nullptr;
         if (point_) {
@@ -399,6 +400,8 @@ WebBrowserPeer::~WebBrowserPeer() {
 }
 
 bool WebBrowserPeer::OnMessage(UINT msg, WPARAM, LPARAM, LRESULT& result) {
+    // The browser lets go of its windows, children of ours, while they stand.
+    if (msg == WM_DESTROY) site_->Close();
     if (msg != WM_SIZE) return false;
     site_->Resize();
     result = 0;
