@@ -3,11 +3,10 @@
 #include "core/errors.h"
 #include "toolkit/forms.h"
 
-#include <commctrl.h>
-
 #include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace tk::win32 {
@@ -15,7 +14,6 @@ namespace tk::win32 {
 namespace {
 
 const wchar_t kNameProp[] = L"ComponentName";
-const wchar_t kPeerProp[] = L"QuendralPeer";
 
 // The form's tab order: every window before its children, the children
 // only of control parents, in their z-order; a window is a stop when it
@@ -102,6 +100,16 @@ HWND Created(HWND window, const TControl& control) {
     return window;
 }
 
+
+// The peers of the windows that stand, by window. A peer is looked for at
+// every message, and asking the system for it (a window property, a
+// subclass's data) can cost a trip to another process: under Wine, to its
+// server.
+std::unordered_map<HWND, WindowPeer*>& Peers() {
+    static std::unordered_map<HWND, WindowPeer*> peers;
+    return peers;
+}
+
 }  // namespace
 
 WindowPeer::WindowPeer(TControl& control, HWND window)
@@ -109,8 +117,9 @@ WindowPeer::WindowPeer(TControl& control, HWND window)
       window_(Created(window, control)),
       nameAtom_(GlobalAddAtomW(Widen(control.Name()).c_str())) {
     SetPropW(window_, kNameProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(nameAtom_)));
-    SetPropW(window_, kPeerProp, this);
-    SetWindowSubclass(window_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    Peers()[window_] = this;
+    previous_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowPeer::WindowProc)));
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(control.Font)), FALSE);
 }
 
@@ -120,7 +129,8 @@ WindowPeer::~WindowPeer() {
 }
 
 WindowPeer* WindowPeer::FromWindow(HWND window) {
-    return static_cast<WindowPeer*>(GetPropW(window, kPeerProp));
+    const auto found = Peers().find(window);
+    return found != Peers().end() ? found->second : nullptr;
 }
 
 HWND WindowPeer::ParentWindow(const TControl& control) {
@@ -167,15 +177,16 @@ HBRUSH WindowPeer::OnCtlColor(HDC dc) {
 
 bool WindowPeer::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
-LRESULT CALLBACK WindowPeer::SubclassProc(HWND window, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
-    auto* peer = reinterpret_cast<WindowPeer*>(data);
+// The peer is known before this procedure takes the window's messages and
+// is forgotten with the last of them.
+LRESULT CALLBACK WindowPeer::WindowProc(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
+    WindowPeer* peer = FromWindow(window);
     if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, SubclassProc, 0);
-        RemovePropW(window, kPeerProp);
-        if (auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(RemovePropW(window, kNameProp))))
-            GlobalDeleteAtom(atom);
+        RemovePropW(window, kNameProp);
+        GlobalDeleteAtom(peer->nameAtom_);
+        Peers().erase(window);
         peer->window_ = nullptr;
-        return DefSubclassProc(window, msg, wp, lp);
+        return CallWindowProcW(peer->previous_, window, msg, wp, lp);
     }
     return peer->Handle(msg, wp, lp);
 }
@@ -233,7 +244,7 @@ LRESULT WindowPeer::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         }
         if (!handled) handled = OnMessage(msg, wp, lp, result);
     });
-    return handled ? result : DefSubclassProc(window_, msg, wp, lp);
+    return handled ? result : CallWindowProcW(previous_, window_, msg, wp, lp);
 }
 
 COLORREF ToColorRef(TColor color) {

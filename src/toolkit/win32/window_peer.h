@@ -35,12 +35,13 @@ protected:
     HBRUSH BackgroundBrush();
 
 private:
-    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
     LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
 
     TControl& control_;
     HWND window_;
     ATOM nameAtom_;
+    WNDPROC previous_ = nullptr;  // the class's procedure, which ours goes before
     HBRUSH brush_ = nullptr;
     TColor brushColor_ = 0;
 };
