@@ -13,7 +13,17 @@ namespace tk::win32 {
 
 namespace {
 
-const wchar_t kNameProp[] = L"ComponentName";
+// The "ComponentName" property, named by a global atom held while the
+// library is loaded: a property named by a text holds a reference to it
+// that only the property's removal drops, and windows go without removing
+// theirs, one call to the system fewer each.
+const wchar_t* NameProperty() {
+    static const struct Atom {
+        ATOM atom = GlobalAddAtomW(L"ComponentName");
+        ~Atom() { GlobalDeleteAtom(atom); }
+    } property;
+    return MAKEINTATOM(property.atom);
+}
 
 // The form's tab order: every window before its children, the children
 // only of control parents, in their z-order; a window is a stop when it
@@ -116,7 +126,7 @@ WindowPeer::WindowPeer(TControl& control, HWND window)
     : control_(control),
       window_(Created(window, control)),
       nameAtom_(GlobalAddAtomW(Widen(control.Name()).c_str())) {
-    SetPropW(window_, kNameProp, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(nameAtom_)));
+    SetPropW(window_, NameProperty(), reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(nameAtom_)));
     Peers()[window_] = this;
     previous_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowPeer::WindowProc)));
@@ -182,7 +192,6 @@ bool WindowPeer::OnMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 LRESULT CALLBACK WindowPeer::WindowProc(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
     WindowPeer* peer = FromWindow(window);
     if (msg == WM_NCDESTROY) {
-        RemovePropW(window, kNameProp);
         GlobalDeleteAtom(peer->nameAtom_);
         Peers().erase(window);
         peer->window_ = nullptr;
