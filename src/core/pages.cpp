@@ -1,5 +1,7 @@
 #include "pages.h"
 
+#include <charconv>
+
 namespace core {
 
 namespace {
@@ -7,8 +9,19 @@ namespace {
 // The grid never exceeds 24 by 24 tiles, whatever the folder holds.
 constexpr int kMaxTileIndex = 23;
 
-std::string TileFileName(int level, int column, int row) {
-    return std::to_string(level) + "-" + std::to_string(column) + "-" + std::to_string(row) + ".jpg";
+void AppendNumber(std::string& text, int number) {
+    char digits[12];
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+// Appends "level-column-row.jpg".
+void AppendTileFileName(std::string& text, int level, int column, int row) {
+    AppendNumber(text, level);
+    text += '-';
+    AppendNumber(text, column);
+    text += '-';
+    AppendNumber(text, row);
+    text += ".jpg";
 }
 
 // The sheet folder comes from the registry and lands inside a double-quoted
@@ -113,31 +126,44 @@ std::vector<std::string> HelpPageLines(const std::string& evaluationArchiveAddre
 TilePage BuildTilePage(const std::string& sheetFolder, const FileTest& fileExists) {
     TilePage page;
     const std::string prefix = sheetFolder + "\\";
+    // One path, its tile name rewritten for each probe.
+    std::string path = prefix;
+    auto exists = [&](int level, int column, int row) {
+        path.resize(prefix.size());
+        AppendTileFileName(path, level, column, row);
+        return fileExists(path);
+    };
 
     // Every level is tried, largest first, so the smallest present one wins.
     for (int level = 5; level >= 1; --level) {
-        if (fileExists(prefix + TileFileName(level, 0, 0))) page.TileLevel = level;
+        if (exists(level, 0, 0)) page.TileLevel = level;
     }
     // A gap does not stop a probe: the highest present index wins.
     for (int i = 0; i <= kMaxTileIndex; ++i) {
-        if (fileExists(prefix + TileFileName(page.TileLevel, i, 0))) page.LastTileColumn = i;
+        if (exists(page.TileLevel, i, 0)) page.LastTileColumn = i;
     }
     for (int j = 0; j <= kMaxTileIndex; ++j) {
-        if (fileExists(prefix + TileFileName(page.TileLevel, 0, j))) page.LastTileRow = j;
+        if (exists(page.TileLevel, 0, j)) page.LastTileRow = j;
     }
 
     // Each line break falls inside an IMG tag, so nothing stands between
     // two pictures of a row.
+    // The folder is made an address and escaped once: a tile name holds
+    // nothing that either would change.
+    const std::string source = "src=\"" + EscapeAttributeValue(TileAddress(prefix));
     page.Lines.reserve(1 + static_cast<std::size_t>(page.LastTileColumn + 1) * (page.LastTileRow + 1));
     page.Lines.push_back("<BODY><NOBR><IMG ");
     for (int r = 0; r <= page.LastTileRow; ++r) {
         for (int c = 0; c <= page.LastTileColumn; ++c) {
-            const char* ending = c < page.LastTileColumn ? "><IMG "
-                                 : r < page.LastTileRow  ? "></NOBR><BR><NOBR><IMG "
-                                                         : "></NOBR><BR><NOBR>";
-            page.Lines.push_back("src=\"" +
-                                 EscapeAttributeValue(TileAddress(prefix + TileFileName(page.TileLevel, c, r))) +
-                                 "\"" + ending);
+            const char* ending = c < page.LastTileColumn ? "\"><IMG "
+                                 : r < page.LastTileRow  ? "\"></NOBR><BR><NOBR><IMG "
+                                                         : "\"></NOBR><BR><NOBR>";
+            std::string line;
+            line.reserve(source.size() + sizeof "5-23-23.jpg\"></NOBR><BR><NOBR><IMG ");
+            line += source;
+            AppendTileFileName(line, page.TileLevel, c, r);
+            line += ending;
+            page.Lines.push_back(std::move(line));
         }
     }
     return page;
