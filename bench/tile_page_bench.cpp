@@ -34,9 +34,11 @@ struct SheetFolder {
     const core::FileTest test = [this](const std::string& path) { return files.count(path) != 0; };
 };
 
-std::string Saved(const std::vector<std::string>& lines) {
+// The lines put into the page buffer, as the window hands them over, and
+// joined as the buffer saves them.
+std::string Saved(std::vector<std::string> lines) {
     tk::TStrings buffer;
-    for (const std::string& line : lines) buffer.Add(line);
+    for (std::string& line : lines) buffer.Add(std::move(line));
     return buffer.JoinedText();
 }
 

@@ -96,9 +96,9 @@ void TForm1::BtAfficheClick(tk::TComponent*) {
     const String pageFile = PageFilePath();
     if (files.FileExists(pageFile)) files.RemoveFile(pageFile);
     MemoHtml->Clear();
-    const core::TilePage page =
+    core::TilePage page =
         core::BuildTilePage(Unit1.SheetFolder, [&files](const String& path) { return files.FileExists(path); });
-    for (const String& line : page.Lines) MemoHtml->Add(line);
+    for (String& line : page.Lines) MemoHtml->Add(std::move(line));
     ShowPageFile();
 }
 

@@ -100,7 +100,10 @@ void TWinControl::Realign() {
 }
 
 String TStrings::JoinedText() const {
+    std::size_t size = 0;
+    for (const String& line : lines_) size += line.size() + 2;
     String text;
+    text.reserve(size);
     for (const String& line : lines_) {
         text += line;
         text += "\r\n";
@@ -113,8 +116,8 @@ void TMemo::Clear() {
     Notify(Change::Lines);
 }
 
-void TMemo::Add(const String& line) {
-    lines_.Add(line);
+void TMemo::Add(String line) {
+    lines_.Add(std::move(line));
     Notify(Change::Lines);
 }
 

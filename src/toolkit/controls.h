@@ -173,7 +173,7 @@ public:
 class TStrings {
 public:
     void Clear() { lines_.clear(); }
-    void Add(const String& line) { lines_.push_back(line); }
+    void Add(String line) { lines_.push_back(std::move(line)); }
     int Count() const { return static_cast<int>(lines_.size()); }
     const String& operator[](int i) const { return lines_.at(static_cast<std::size_t>(i)); }
     const std::vector<String>& Lines() const { return lines_; }
@@ -191,7 +191,7 @@ public:
     bool Centred = false;
     // Clearing and adding go through the memo so that a shown memo follows.
     void Clear();
-    void Add(const String& line);
+    void Add(String line);
     const TStrings& Lines() const { return lines_; }
     // Writes the lines to a new file, each ended by CR LF.
     void SaveToFile(const String& path) const;
