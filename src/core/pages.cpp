@@ -1,6 +1,7 @@
 #include "pages.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace core {
 
@@ -9,20 +10,25 @@ namespace {
 // The grid never exceeds 24 by 24 tiles, whatever the folder holds.
 constexpr int kMaxTileIndex = 23;
 
-void AppendNumber(std::string& text, int number) {
-    char digits[12];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
-}
+// "level-column-row.jpg", written in place rather than in strings of its own.
+class TileFileName {
+public:
+    TileFileName(int level, int column, int row) {
+        char* at = Number(text_, level);
+        *at++ = '-';
+        at = Number(at, column);
+        *at++ = '-';
+        at = Number(at, row);
+        for (char c : {'.', 'j', 'p', 'g'}) *at++ = c;
+        size_ = static_cast<std::size_t>(at - text_);
+    }
+    std::string_view Text() const { return {text_, size_}; }
 
-// Appends "level-column-row.jpg".
-void AppendTileFileName(std::string& text, int level, int column, int row) {
-    AppendNumber(text, level);
-    text += '-';
-    AppendNumber(text, column);
-    text += '-';
-    AppendNumber(text, row);
-    text += ".jpg";
-}
+private:
+    static char* Number(char* at, int number) { return std::to_chars(at, at + 11, number).ptr; }
+    char text_[40];
+    std::size_t size_;
+};
 
 // The sheet folder comes from the registry and lands inside a double-quoted
 // attribute; only the four characters that could break out of it are
@@ -130,7 +136,7 @@ TilePage BuildTilePage(const std::string& sheetFolder, const FileTest& fileExist
     std::string path = prefix;
     auto exists = [&](int level, int column, int row) {
         path.resize(prefix.size());
-        AppendTileFileName(path, level, column, row);
+        path += TileFileName(level, column, row).Text();
         return fileExists(path);
     };
 
@@ -147,21 +153,21 @@ TilePage BuildTilePage(const std::string& sheetFolder, const FileTest& fileExist
     }
 
     // Each line break falls inside an IMG tag, so nothing stands between
-    // two pictures of a row.
-    // The folder is made an address and escaped once: a tile name holds
-    // nothing that either would change.
+    // two pictures of a row. The folder is made an address and escaped
+    // once: a tile name holds nothing that either would change.
     const std::string source = "src=\"" + EscapeAttributeValue(TileAddress(prefix));
     page.Lines.reserve(1 + static_cast<std::size_t>(page.LastTileColumn + 1) * (page.LastTileRow + 1));
     page.Lines.push_back("<BODY><NOBR><IMG ");
     for (int r = 0; r <= page.LastTileRow; ++r) {
         for (int c = 0; c <= page.LastTileColumn; ++c) {
-            const char* ending = c < page.LastTileColumn ? "\"><IMG "
-                                 : r < page.LastTileRow  ? "\"></NOBR><BR><NOBR><IMG "
-                                                         : "\"></NOBR><BR><NOBR>";
+            const std::string_view ending = c < page.LastTileColumn ? "\"><IMG "
+                                            : r < page.LastTileRow  ? "\"></NOBR><BR><NOBR><IMG "
+                                                                    : "\"></NOBR><BR><NOBR>";
+            const TileFileName name(page.TileLevel, c, r);
             std::string line;
-            line.reserve(source.size() + sizeof "5-23-23.jpg\"></NOBR><BR><NOBR><IMG ");
+            line.reserve(source.size() + name.Text().size() + ending.size());
             line += source;
-            AppendTileFileName(line, page.TileLevel, c, r);
+            line += name.Text();
             line += ending;
             page.Lines.push_back(std::move(line));
         }
