@@ -608,7 +608,9 @@ void Build(Window& w) {
             left = work.left + (work.right - work.left - width) / 2;
             top = work.top + (work.bottom - work.top - height) / 2;
         }
-        HWND window = CreateWindowExW(spec.exStyle, spec.className.c_str(), spec.text.c_str(), spec.style, left, top,
+        // The top-level window is shown once its children stand.
+        const DWORD style = parent ? spec.style : spec.style & ~WS_VISIBLE;
+        HWND window = CreateWindowExW(spec.exStyle, spec.className.c_str(), spec.text.c_str(), style, left, top,
                                       width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
         w.windows.push_back(window);
         if (spec.font >= 0 && !spec.own)
