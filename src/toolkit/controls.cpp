@@ -102,11 +102,13 @@ void TWinControl::Realign() {
 String TStrings::JoinedText() const {
     std::size_t size = 0;
     for (const String& line : lines_) size += line.size() + 2;
-    String text;
-    text.reserve(size);
+    // Copied straight into the text, sized once.
+    String text(size, '\0');
+    char* at = text.data();
     for (const String& line : lines_) {
-        text += line;
-        text += "\r\n";
+        at = std::copy(line.begin(), line.end(), at);
+        *at++ = '\r';
+        *at++ = '\n';
     }
     return text;
 }
