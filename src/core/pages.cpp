@@ -1,5 +1,6 @@
 #include "pages.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -10,23 +11,25 @@ namespace {
 // The grid never exceeds 24 by 24 tiles, whatever the folder holds.
 constexpr int kMaxTileIndex = 23;
 
-// "level-column-row.jpg", written in place rather than in strings of its own.
-class TileFileName {
+// A tile's name, "level-column-row.jpg", and what follows it on its line,
+// written into a buffer of their own rather than through growing strings.
+class TileText {
 public:
-    TileFileName(int level, int column, int row) {
+    TileText(int level, int column, int row, std::string_view after = {}) {
         char* at = Number(text_, level);
         *at++ = '-';
         at = Number(at, column);
         *at++ = '-';
         at = Number(at, row);
         for (char c : {'.', 'j', 'p', 'g'}) *at++ = c;
+        at = std::copy(after.begin(), after.end(), at);
         size_ = static_cast<std::size_t>(at - text_);
     }
-    std::string_view Text() const { return {text_, size_}; }
+    std::string_view View() const { return {text_, size_}; }
 
 private:
     static char* Number(char* at, int number) { return std::to_chars(at, at + 11, number).ptr; }
-    char text_[40];
+    char text_[64];  // three numbers of any size and the longest ending
     std::size_t size_;
 };
 
@@ -136,7 +139,7 @@ TilePage BuildTilePage(const std::string& sheetFolder, const FileTest& fileExist
     std::string path = prefix;
     auto exists = [&](int level, int column, int row) {
         path.resize(prefix.size());
-        path += TileFileName(level, column, row).Text();
+        path += TileText(level, column, row).View();
         return fileExists(path);
     };
 
@@ -163,12 +166,10 @@ TilePage BuildTilePage(const std::string& sheetFolder, const FileTest& fileExist
             const std::string_view ending = c < page.LastTileColumn ? "\"><IMG "
                                             : r < page.LastTileRow  ? "\"></NOBR><BR><NOBR><IMG "
                                                                     : "\"></NOBR><BR><NOBR>";
-            const TileFileName name(page.TileLevel, c, r);
-            std::string line;
-            line.reserve(source.size() + name.Text().size() + ending.size());
-            line += source;
-            line += name.Text();
-            line += ending;
+            const TileText tail(page.TileLevel, c, r, ending);
+            // One allocation for the line, filled in place.
+            std::string line(source.size() + tail.View().size(), '\0');
+            std::copy(tail.View().begin(), tail.View().end(), std::copy(source.begin(), source.end(), line.begin()));
             page.Lines.push_back(std::move(line));
         }
     }
