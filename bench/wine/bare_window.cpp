@@ -9,7 +9,8 @@
 //   pages    the window opened, its browser page shown -> "ready"; then
 //            page (the "Carte" button pressed until idle) -> "page MS",
 //            and end -> the window closed as above
-// The window is rebuilt as it was recorded: the same classes, styles,
+// The program's manifest asks for the common controls the library's asks
+// for. The window is rebuilt as it was recorded: the same classes, styles,
 // places, texts and fonts; the sheet buttons' glyphs and the icons loaded
 // from the library's resources and the banner decoded from them; the list
 // items, tabs and tooltips; the shell's folders listed for the folder tree
@@ -96,7 +97,7 @@ struct WindowSpec {
     bool own;         // a class of the library's, registered here
     UINT classStyle;  // of an own class
     DWORD style, exStyle;
-    RECT place;  // in the parent's client area; the top-level's outer size
+    int left, top, width, height;  // in the parent's client area; the top-level's outer size
     int font;    // -1: none set
     std::vector<std::wstring> items, tabs;
     int selected = -1;
@@ -134,7 +135,10 @@ Layout ReadLayout() {
             w.classStyle = static_cast<UINT>(std::wcstoul(f.at(4).c_str(), nullptr, 0));
             w.style = static_cast<DWORD>(std::wcstoul(f.at(5).c_str(), nullptr, 0));
             w.exStyle = static_cast<DWORD>(std::wcstoul(f.at(6).c_str(), nullptr, 0));
-            w.place = {number(7), number(8), number(9), number(10)};
+            w.left = number(7);
+            w.top = number(8);
+            w.width = number(9);
+            w.height = number(10);
             w.font = number(11);
             w.name = f.at(12);
             w.text = f.at(13);
@@ -152,7 +156,7 @@ Layout ReadLayout() {
 
 // What the window shows and what its tile page writes, set up once.
 struct Job {
-    HMODULE library = nullptr;
+    HMODULE library = nullptr;  // loaded as data
     Layout layout;
     std::wstring sheetFolder, pageFile, pageAddress;
     std::vector<std::wstring> probes;
@@ -383,20 +387,29 @@ public:
         else if (iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2)
             *out = static_cast<IDispatch*>(this);
         else
-            return *out = nullptr, E_NOINTERFACE;
-        return S_OK;
+            *out = nullptr;
+        return *out ? S_OK : E_NOINTERFACE;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
     // IOleClientSite
     HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker** out) override { return *out = nullptr, E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** out) override { return *out = nullptr, E_NOINTERFACE; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker** out) override {
+        *out = nullptr;
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer** out) override {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
     HRESULT STDMETHODCALLTYPE ShowObject() override { return S_OK; }
     HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
     // IOleWindow, for the site and the frame
-    HRESULT STDMETHODCALLTYPE GetWindow(HWND* out) override { return *out = window_, S_OK; }
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* out) override {
+        *out = window_;
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
     // IOleInPlaceSite
     HRESULT STDMETHODCALLTYPE CanInPlaceActivate() override { return S_OK; }
@@ -432,7 +445,10 @@ public:
     HRESULT STDMETHODCALLTYPE EnableModeless(BOOL) override { return S_OK; }
     HRESULT STDMETHODCALLTYPE TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
     // IDispatch: the ambient properties and the browser's events
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override { return *count = 0, S_OK; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        *count = 0;
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params, VARIANT* result,
@@ -486,7 +502,8 @@ HWND Named(const wchar_t* name) {
 
 void TilePage() {
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
-    if (GetFileAttributesW(job.sheetFolder.c_str()) & FILE_ATTRIBUTE_DIRECTORY) {
+    const DWORD folder = GetFileAttributesW(job.sheetFolder.c_str());
+    if (folder != INVALID_FILE_ATTRIBUTES && (folder & FILE_ATTRIBUTE_DIRECTORY)) {
         if (GetFileAttributesW(job.pageFile.c_str()) != INVALID_FILE_ATTRIBUTES) DeleteFileW(job.pageFile.c_str());
         for (const std::wstring& probe : job.probes) GetFileAttributesW(probe.c_str());
         HANDLE f = CreateFileW(job.pageFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
@@ -576,20 +593,6 @@ void RegisterOwnClasses() {
     }
 }
 
-HANDLE CommonControlsContext() {
-    static HANDLE context = [] {
-        wchar_t path[MAX_PATH];
-        GetModuleFileNameW(job.library, path, MAX_PATH);
-        ACTCTXW act{};
-        act.cbSize = sizeof act;
-        act.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
-        act.lpSource = path;
-        act.lpResourceName = MAKEINTRESOURCEW(2);
-        return CreateActCtxW(&act);
-    }();
-    return context;
-}
-
 void Build(Window& w) {
     ReadSettings();
     const std::vector<ShellItem> folders = ShellItems();
@@ -598,20 +601,19 @@ void Build(Window& w) {
     w.glyphDc = CreateCompatibleDC(nullptr);
     HWND tip = nullptr;
     for (const WindowSpec& spec : job.layout.windows) {
-        // The place is left, top, width and height; the top-level window is centred.
-        int left = spec.place.left, top = spec.place.top;
-        const int width = spec.place.right, height = spec.place.bottom;
+        int left = spec.left, top = spec.top;
         HWND parent = spec.parent < 0 ? nullptr : w.windows[static_cast<std::size_t>(spec.parent)];
         if (!parent) {
+            // The top-level window opens in the middle of the work area.
             RECT work;
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            left = work.left + (work.right - work.left - width) / 2;
-            top = work.top + (work.bottom - work.top - height) / 2;
+            left = work.left + (work.right - work.left - spec.width) / 2;
+            top = work.top + (work.bottom - work.top - spec.height) / 2;
         }
         // The top-level window is shown once its children stand.
         const DWORD style = parent ? spec.style : spec.style & ~WS_VISIBLE;
         HWND window = CreateWindowExW(spec.exStyle, spec.className.c_str(), spec.text.c_str(), style, left, top,
-                                      width, height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+                                      spec.width, spec.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
         w.windows.push_back(window);
         if (spec.font >= 0 && !spec.own)
             SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(w.fonts[static_cast<std::size_t>(spec.font)]),
@@ -676,8 +678,6 @@ void Release(Window& w) {
 
 // The window's life: built, shown, its messages handled until it is gone.
 void RunJob() {
-    ULONG_PTR cookie = 0;
-    ActivateActCtx(CommonControlsContext(), &cookie);
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_TAB_CLASSES | ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES |
                                          ICC_TREEVIEW_CLASSES | ICC_USEREX_CLASSES};
@@ -695,7 +695,6 @@ void RunJob() {
     }
     Release(w);
     OleUninitialize();
-    DeactivateActCtx(0, cookie);
 }
 
 const wchar_t kPlainCaption[] = L"Bare window";
