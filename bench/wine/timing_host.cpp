@@ -240,9 +240,10 @@ public:
         CloseHandle(childOut);
     }
     ~BareProgram() {
+        // Its input closed, the program ends; one stuck in a round is ended.
         CloseHandle(in_);
         if (started_) {
-            WaitForSingleObject(process_.hProcess, INFINITE);
+            if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
             CloseHandle(process_.hThread);
             CloseHandle(process_.hProcess);
         }
