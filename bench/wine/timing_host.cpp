@@ -1,7 +1,8 @@
 // Timings of the real library under Wine, each against a bare Win32
 // program of the same job (bare_window.exe, which rebuilds the window as
 // it is recorded here), their rounds interleaved so that a loaded machine
-// weighs on both alike; medians and ratios of one run:
+// weighs on both alike; medians of one run, and the median of the ratios
+// of the rounds taken in pairs:
 // - the window opened until its thread is idle, and closed;
 // - the tile page of a 24 x 24 sheet, the "Carte" button until idle.
 // Then, for comparison across changes, the first bare references: one
@@ -304,10 +305,15 @@ std::size_t LineCount(const std::string& page) {
     return lines;
 }
 
+// The medians of both, and the median of the rounds' own ratios: each
+// library round against the bare one run next to it, so that a round that
+// the machine slowed down weighs on one ratio only.
 void Report(const char* what, const std::vector<double>& library, const std::vector<double>& bare) {
-    const double window = bench::Median(library), reference = bench::Median(bare);
-    std::printf("%-34s %10.3f ms %10.3f ms   ratio %.2f\n", what, window, reference,
-                reference > 0 ? window / reference : 0);
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < library.size() && i < bare.size(); ++i)
+        if (bare[i] > 0) ratios.push_back(library[i] / bare[i]);
+    std::printf("%-34s %10.3f ms %10.3f ms   ratio %.2f\n", what, bench::Median(library), bench::Median(bare),
+                bench::Median(ratios));
 }
 
 }  // namespace
