@@ -19,6 +19,21 @@ done
 scripts/build-libjpeg-mingw.sh build/deps/mingw
 cmake --preset win32 -B "$wine_build"
 cmake --build "$wine_build" --target timing_host -j"$(nproc)"
+
+# The first two processors this script may use.
+first_two_cpus() {
+    local list cpus=()
+    list=$(awk '/^Cpus_allowed_list/ {print $2}' /proc/self/status)
+    for part in ${list//,/ }; do
+        for ((c = ${part%-*}; c <= ${part#*-} && ${#cpus[@]} < 2; c++)); do cpus+=("$c"); done
+    done
+    local IFS=,
+    echo "${cpus[*]}"
+}
+# The display, the Wine server, the timing host and the bare program share
+# two processors: a virtual machine's processors can sit apart, and a
+# program placed far from the Wine server runs its rounds a quarter slower.
+taskset -pc "$(first_two_cpus)" $$ >/dev/null
 source scripts/session.sh
 start_session "$root/$wine_build/wineprefix"
 echo "== timing_host (Wine)"
