@@ -83,6 +83,14 @@ bool FormPeer::TabKey(const MSG& msg) {
     return false;
 }
 
+HWND FormPeer::Tooltips() {
+    if (!tooltips_)
+        tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window(), nullptr,
+                                    ModuleInstance(), nullptr);
+    return tooltips_;
+}
+
 bool FormPeer::OnMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     switch (msg) {
     case WM_CLOSE: form_.Close(); return true;

@@ -23,11 +23,15 @@ public:
     bool TabKey(const MSG& msg);
     // Window size for the form's client size.
     static SIZE OuterSize(const TForm& form);
+    // The one tooltip control of the form's window, made when first asked
+    // for; it goes with the window.
+    HWND Tooltips();
 
 private:
     TForm& form_;
     HICON bigIcon_;
     HICON smallIcon_;
+    HWND tooltips_ = nullptr;
 };
 
 // Tabs of the pages whose tab is shown; the pages are child windows.

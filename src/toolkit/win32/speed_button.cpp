@@ -2,7 +2,7 @@
 // together, so a wide caption pushes the glyph aside.
 #include "speed_button.h"
 
-#include <commctrl.h>
+#include "containers.h"
 
 namespace tk::win32 {
 
@@ -19,22 +19,34 @@ COLORREF Darker(COLORREF c) {
 SpeedButtonPeer::SpeedButtonPeer(TSpeedButton& button)
     : WindowPeer(button, CreateChild(button, OwnClass(L"TSpeedButton"), 0)), button_(button) {
     if (!button.ShowHint || button.Hint.empty()) return;
-    tipText_ = Widen(button.Hint);
-    tip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window(), nullptr,
-                           ModuleInstance(), nullptr);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
+    // The form's tooltip control shows the hints of all its buttons.
+    auto* form = dynamic_cast<FormPeer*>(FromWindow(GetAncestor(Window(), GA_ROOT)));
+    if (!form) return;
+    tooltips_ = form->Tooltips();
+    std::wstring text = Widen(button.Hint);
+    TTTOOLINFOW tool = Tool();
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Window();
-    tool.uId = reinterpret_cast<UINT_PTR>(Window());
-    tool.lpszText = tipText_.data();
-    SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = text.data();
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-SpeedButtonPeer::~SpeedButtonPeer() {
-    // The tooltip belongs to the form's window, not to ours.
-    if (tip_) DestroyWindow(tip_);
+SpeedButtonPeer::~SpeedButtonPeer() { RemoveTool(); }
+
+TTTOOLINFOW SpeedButtonPeer::Tool() const {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Window();
+    tool.uId = reinterpret_cast<UINT_PTR>(Window());
+    return tool;
+}
+
+void SpeedButtonPeer::RemoveTool() {
+    // When the form's window takes ours along, its tooltip control has gone first.
+    if (tooltips_ && IsWindow(tooltips_)) {
+        TTTOOLINFOW tool = Tool();
+        SendMessageW(tooltips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    tooltips_ = nullptr;
 }
 
 void SpeedButtonPeer::Changed(Change what) {
@@ -86,10 +98,7 @@ bool SpeedButtonPeer::OnMessage(UINT msg, WPARAM, LPARAM lp, LRESULT& result) {
         InvalidateRect(Window(), nullptr, FALSE);
         return true;
     case WM_DESTROY:
-        // The tooltip goes with our window; when the form's takes ours along,
-        // it has destroyed the tooltip it owns already.
-        if (tip_ && IsWindow(tip_)) DestroyWindow(tip_);
-        tip_ = nullptr;
+        RemoveTool();
         return false;
     case BM_GETCHECK:  // the pressed state, as a check box answers it
         result = button_.Down() ? BST_CHECKED : BST_UNCHECKED;

@@ -2,7 +2,7 @@
 
 #include "window_peer.h"
 
-#include <string>
+#include <commctrl.h>
 
 namespace tk::win32 {
 
@@ -18,13 +18,15 @@ public:
 private:
     void Paint(HDC dc, const RECT& client);
     bool Inside(LPARAM at) const;
+    // Our window as a tool of the form's tooltip control, and its removal.
+    TTTOOLINFOW Tool() const;
+    void RemoveTool();
 
     TSpeedButton& button_;
     bool tracking_ = false;     // the left button went down on us and is held
     bool beingPressed_ = false;  // tracking with the pointer inside
     bool hot_ = false;          // the pointer is over the button
-    HWND tip_ = nullptr;
-    std::wstring tipText_;
+    HWND tooltips_ = nullptr;  // the form's, when the button has a hint
 };
 
 }  // namespace tk::win32
