@@ -91,7 +91,7 @@ void Answer(const char* format, double a = 0, double b = 0) {
     std::fflush(stdout);
 }
 
-struct WindowSpec {
+struct RecordedWindow {
     int parent;  // -1: the top-level window
     std::wstring className, name, text;
     bool own;         // a class of the library's, registered here
@@ -106,7 +106,7 @@ struct WindowSpec {
 
 struct Layout {
     std::vector<LOGFONTW> fonts;
-    std::vector<WindowSpec> windows;
+    std::vector<RecordedWindow> windows;
 };
 
 // The recorded window, until the line "end":
@@ -128,7 +128,7 @@ Layout ReadLayout() {
             lstrcpynW(font.lfFaceName, f.at(5).c_str(), LF_FACESIZE);
             layout.fonts.push_back(font);
         } else if (f[0] == L"window") {
-            WindowSpec w;
+            RecordedWindow w;
             w.parent = number(1);
             w.className = f.at(2);
             w.own = number(3) != 0;
@@ -144,7 +144,7 @@ Layout ReadLayout() {
             w.text = f.at(13);
             layout.windows.push_back(w);
         } else {
-            WindowSpec& w = layout.windows.at(static_cast<std::size_t>(number(1)));
+            RecordedWindow& w = layout.windows.at(static_cast<std::size_t>(number(1)));
             if (f[0] == L"item") w.items.push_back(f.at(2));
             if (f[0] == L"tab") w.tabs.push_back(f.at(2));
             if (f[0] == L"select") w.selected = number(2);
@@ -579,7 +579,7 @@ LRESULT CALLBACK Procedure(HWND window, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void RegisterOwnClasses() {
-    for (const WindowSpec& w : job.layout.windows) {
+    for (const RecordedWindow& w : job.layout.windows) {
         WNDCLASSEXW type{};
         type.cbSize = sizeof type;
         if (!w.own || GetClassInfoExW(GetModuleHandleW(nullptr), w.className.c_str(), &type)) continue;
@@ -600,46 +600,47 @@ void Build(Window& w) {
     for (const LOGFONTW& font : job.layout.fonts) w.fonts.push_back(CreateFontIndirectW(&font));
     w.glyphDc = CreateCompatibleDC(nullptr);
     HWND tip = nullptr;
-    for (const WindowSpec& spec : job.layout.windows) {
-        int left = spec.left, top = spec.top;
-        HWND parent = spec.parent < 0 ? nullptr : w.windows[static_cast<std::size_t>(spec.parent)];
+    for (const RecordedWindow& recorded : job.layout.windows) {
+        int left = recorded.left, top = recorded.top;
+        HWND parent = recorded.parent < 0 ? nullptr : w.windows[static_cast<std::size_t>(recorded.parent)];
         if (!parent) {
             // The top-level window opens in the middle of the work area.
             RECT work;
             SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-            left = work.left + (work.right - work.left - spec.width) / 2;
-            top = work.top + (work.bottom - work.top - spec.height) / 2;
+            left = work.left + (work.right - work.left - recorded.width) / 2;
+            top = work.top + (work.bottom - work.top - recorded.height) / 2;
         }
         // The top-level window is shown once its children stand.
-        const DWORD style = parent ? spec.style : spec.style & ~WS_VISIBLE;
-        HWND window = CreateWindowExW(spec.exStyle, spec.className.c_str(), spec.text.c_str(), style, left, top,
-                                      spec.width, spec.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+        const DWORD style = parent ? recorded.style : recorded.style & ~WS_VISIBLE;
+        HWND window = CreateWindowExW(recorded.exStyle, recorded.className.c_str(), recorded.text.c_str(), style, left,
+                                      top, recorded.width, recorded.height, parent, nullptr, GetModuleHandleW(nullptr),
+                                      nullptr);
         w.windows.push_back(window);
-        if (spec.font >= 0 && !spec.own)
-            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(w.fonts[static_cast<std::size_t>(spec.font)]),
+        if (recorded.font >= 0 && !recorded.own)
+            SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(w.fonts[static_cast<std::size_t>(recorded.font)]),
                          FALSE);
-        for (const std::wstring& item : spec.items)
+        for (const std::wstring& item : recorded.items)
             SendMessageW(window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-        for (std::size_t i = 0; i < spec.tabs.size(); ++i) {
-            std::wstring caption = spec.tabs[i];
+        for (std::size_t i = 0; i < recorded.tabs.size(); ++i) {
+            std::wstring caption = recorded.tabs[i];
             TCITEMW tab{};
             tab.mask = TCIF_TEXT;
             tab.pszText = caption.data();
             SendMessageW(window, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&tab));
         }
-        if (spec.selected >= 0)
-            SendMessageW(window, spec.tabs.empty() ? CB_SETCURSEL : TCM_SETCURSEL, spec.selected, 0);
-        if (spec.className == WC_TREEVIEWW) FillTree(window, folders);
-        if (spec.className == WC_COMBOBOXEXW) FillFolderList(window, folders);
-        if (spec.className == L"TSpeedButton")
+        if (recorded.selected >= 0)
+            SendMessageW(window, recorded.tabs.empty() ? CB_SETCURSEL : TCM_SETCURSEL, recorded.selected, 0);
+        if (recorded.className == WC_TREEVIEWW) FillTree(window, folders);
+        if (recorded.className == WC_COMBOBOXEXW) FillFolderList(window, folders);
+        if (recorded.className == L"TSpeedButton")
             w.glyphs[window] = static_cast<HBITMAP>(
-                LoadImageW(job.library, spec.name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-        if (!spec.tip.empty()) {
+                LoadImageW(job.library, recorded.name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        if (!recorded.tip.empty()) {
             if (!tip)
                 tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, w.windows[0], nullptr,
                                       GetModuleHandleW(nullptr), nullptr);
-            std::wstring text = spec.tip;
+            std::wstring text = recorded.tip;
             TTTOOLINFOW tool{};
             tool.cbSize = sizeof tool;
             tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
