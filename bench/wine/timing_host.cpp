@@ -7,8 +7,12 @@
 // - the tile page of a 24 x 24 sheet, the "Carte" button until idle.
 // Then, for comparison across changes, the first bare references: one
 // top-level window with as many plain child windows, and the tile page's
-// file work alone in this process.
+// file work alone in this process. Last, the window opened on a host
+// latitude of 200,000 digits against one on a short place, each against
+// the system's edit box given the same text, and the number conversion of
+// either text.
 // Run by scripts/bench.sh: timing_host [ROUNDS]
+#include "core/convert.h"
 #include "driver.h"
 #include "idle_probe.h"
 #include "sample_maps.h"
@@ -22,6 +26,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -316,6 +321,42 @@ void Report(const char* what, const std::vector<double>& library, const std::vec
                 bench::Median(ratios));
 }
 
+// The system's edit box in a window of its own, given the text and painted.
+double BareEdit(const std::wstring& text) {
+    HWND top = CreateWindowExW(0, L"STATIC", L"Bare edit", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, 742, 551,
+                               nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 121,
+                                21, top, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ShowWindow(top, SW_SHOW);
+    UpdateWindow(top);
+    const double start = bench::Milliseconds();
+    SetWindowTextW(edit, text.c_str());
+    UpdateWindow(top);
+    const double took = bench::Milliseconds() - start;
+    DestroyWindow(top);
+    return took;
+}
+
+double ConversionMilliseconds(const std::string& text, int rounds) {
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) {
+        const double start = bench::Milliseconds();
+        volatile long double value = core::StrToFloat(text, ',');
+        (void)value;
+        times.push_back(bench::Milliseconds() - start);
+    }
+    return bench::Median(times);
+}
+
+void SetPlace(const std::string& latitude) {
+    for (const auto& [name, text] : {std::pair<const wchar_t*, std::string>{L"LATITUDE", latitude},
+                                     {L"LONGITUDE", "2,35"}, {L"VILLE", "Paris"}}) {
+        const std::wstring value = wt::Widen(text);
+        RegSetKeyValueW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis\\Quendral", name, REG_SZ, value.c_str(),
+                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -409,5 +450,33 @@ int main(int argc, char** argv) {
     Report("plain windows: open to idle", opens, plainOpens);
     Report("plain windows: close", closes, plainCloses);
     Report("file work of the tile page", pages, bareIo);
+
+    // A host place, short and of 200,000 digits; the long one takes the
+    // system's edit box long enough that one round tells.
+    const std::string shortLatitude = "48,85", longLatitude = "48," + std::string(200000, '8');
+    // The place converts, and so is estimated, only under a decimal comma.
+    wchar_t separator[8] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8);
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
+    SetPlace(shortLatitude);
+    std::vector<double> placeOpens, bareShortEdits;
+    for (int round = 0; round <= rounds; ++round) {
+        const Round r = RunWindow(plugin, [](bench::IdleProbe&, HWND) {});
+        const double edit = BareEdit(wt::Widen(shortLatitude));
+        if (round == 0) continue;
+        placeOpens.push_back(r.open);
+        bareShortEdits.push_back(edit);
+    }
+    SetPlace(longLatitude);
+    const double longOpen = RunWindow(plugin, [](bench::IdleProbe&, HWND) {}).open;
+    const double bareLongEdit = BareEdit(wt::Widen(longLatitude));
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis");
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+    std::printf("a host place of 48,85 and one of 200,000 digits:\n");
+    std::printf("%-34s %10.3f ms %10.3f ms\n", "window open to idle", bench::Median(placeOpens), longOpen);
+    std::printf("%-34s %10.3f ms %10.3f ms\n", "the system's edit box alone", bench::Median(bareShortEdits),
+                bareLongEdit);
+    std::printf("%-34s %10.3f ms %10.3f ms\n", "number conversion", ConversionMilliseconds(shortLatitude, 3 * rounds),
+                ConversionMilliseconds(longLatitude, 3 * rounds));
     return 0;
 }
