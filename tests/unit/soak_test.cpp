@@ -1,6 +1,10 @@
 // One load of the library runs many windows on the main road over the
-// in-memory back ends; the sanitizer's leak check at exit finds whatever
-// a window left allocated.
+// in-memory back ends. The heap the portable code holds after the last
+// window is what it held after the first, which finds a store that grows
+// with each window; the sanitizer's leak check at exit finds what a window
+// lost. Neither sees the Win32 back end, its memory or its objects
+// (windows, GDI objects, atoms, handles, COM references): the soak under
+// Wine counts those.
 #include "plugin/defobjet.h"
 #include "plugin/unit1.h"
 #include "toolkit/memory/memory_platform.h"
@@ -10,6 +14,10 @@
 
 #include <string>
 
+// AddressSanitizer's count of the bytes allocated and not freed; absent in
+// a build without it.
+extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
+
 namespace {
 
 using quendral::TForm1;
@@ -17,6 +25,7 @@ using quendral::Unit1;
 using tk::RegType;
 
 TEST(Soak, ManyWindowsOfOneLoadOnTheMainRoad) {
+    ASSERT_NE(__sanitizer_get_current_allocated_bytes, nullptr) << "built without AddressSanitizer";
     Unit1 = {};
     tk::MemoryPlatform platform;
     platform.Registry.SetValue("SOFTWARE\\Arbrelis\\Quendral", "LATITUDE", RegType::String, "48,85");
@@ -44,12 +53,22 @@ TEST(Soak, ManyWindowsOfOneLoadOnTheMainRoad) {
         ++roads;
         form.BtClose->UserClick();
     };
-    for (int i = 0; i < 100; ++i) InitStartDll();
+    std::size_t first = 0;
+    for (int i = 0; i < 100; ++i) {
+        InitStartDll();
+        // What the back ends record of each window is the test's, not the window's.
+        platform.Browser.Navigations.clear();
+        platform.Files.FileTests.clear();
+        platform.Shell.Listings.clear();
+        platform.Windowing.Cursors.clear();
+        if (i == 0) first = __sanitizer_get_current_allocated_bytes();
+    }
 
     EXPECT_EQ(roads, 100);
     EXPECT_TRUE(platform.Windowing.ErrorBoxes.empty());
     EXPECT_EQ(tk::Application().ComponentCount(), 0);
     EXPECT_EQ(platform.Registry.OpenKeys(), 0);
+    EXPECT_LE(__sanitizer_get_current_allocated_bytes(), first) << "heap bytes held after the first window";
     Unit1 = {};
 }
 

@@ -221,23 +221,6 @@ TEST(Lifetime, SecondRunWhileOneIsOpenReturnsAtOnceAndTheFirstGoesOn) {
 
 // ---- Load, run, free, again.
 
-struct Held {
-    int handles = 0, tlsSlot = 0, windows = 0;
-    wt::GdiObjects gdi;
-};
-
-Held Measure() {
-    return {wt::ProcessHandles(), wt::FirstFreeTlsSlot(), wt::ThreadWindows(GetCurrentThreadId()),
-            wt::CountGdiObjects()};
-}
-
-std::string Describe(const Held& h) {
-    return "handles " + std::to_string(h.handles) + ", first free TLS slot " + std::to_string(h.tlsSlot) +
-           ", windows " + std::to_string(h.windows) + ", fonts " +
-           std::to_string(h.gdi.fonts) + ", bitmaps " + std::to_string(h.gdi.bitmaps) + ", brushes " +
-           std::to_string(h.gdi.brushes) + ", GDI objects " + std::to_string(h.gdi.all);
-}
-
 BOOL CALLBACK AddFont(HWND w, LPARAM lp) {
     if (auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(w, WM_GETFONT, 0, 0)))
         reinterpret_cast<std::set<HGDIOBJ>*>(lp)->insert(font);
@@ -253,14 +236,14 @@ TEST(Lifetime, TwentyLoadsEachOpenAWorkingWindowAndLeaveNothingBehind) {
     maps.DownloadSheetOne(2, 2);
 
     // The probes must see what they count, or a flat count proves nothing.
-    const Held start = Measure();
+    const wt::Held start = wt::Holding();
     ASSERT_GE(start.handles, 0);
     ASSERT_GE(start.gdi.fonts, 0) << "the GDI table cannot be read";
     HFONT probe = CreateFontW(12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, L"Arial");
     EXPECT_EQ(wt::CountGdiObjects().fonts, start.gdi.fonts + 1);
     DeleteObject(probe);
 
-    Held first;
+    wt::Held first;
     for (int load = 1; load <= kLoads; ++load) {
         SCOPED_TRACE("load " + std::to_string(load));
         std::vector<std::string> names;
@@ -292,11 +275,11 @@ TEST(Lifetime, TwentyLoadsEachOpenAWorkingWindowAndLeaveNothingBehind) {
         EXPECT_FALSE(fonts.empty());
         for (HGDIOBJ font : fonts) EXPECT_EQ(GetObjectType(font), 0u) << "the window's fonts are deleted";
         if (HasFailure()) return;
-        if (load == 1) first = Measure();
+        if (load == 1) first = wt::Holding();
     }
-    const Held last = Measure();
-    std::printf("before the first load: %s\nafter the first: %s\nafter the last:  %s\n", Describe(start).c_str(),
-                Describe(first).c_str(), Describe(last).c_str());
+    const wt::Held last = wt::Holding();
+    std::printf("before the first load: %s\nafter the first: %s\nafter the last:  %s\n", wt::Describe(start).c_str(),
+                wt::Describe(first).c_str(), wt::Describe(last).c_str());
     // The first load leaves what the system keeps once loaded (its own
     // libraries, their caches); later loads add nothing to it.
     EXPECT_LE(last.handles, first.handles + 2);

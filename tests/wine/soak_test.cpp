@@ -5,41 +5,23 @@
 #include "host_settings.h"
 #include "sample_maps.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
-#include <psapi.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kWindows = 100;
 
-struct Usage {
-    DWORD gdi = 0, user = 0, handles = 0;
-    SIZE_T privateBytes = 0;
-};
-
-// Wine counts no GDI and USER objects (GetGuiResources says 0) and leaves
-// PrivateUsage 0; PagefileUsage is the same commit charge on Windows and is
-// filled in by Wine.
-Usage Measure() {
-    Usage u;
-    HANDLE self = GetCurrentProcess();
-    u.gdi = GetGuiResources(self, GR_GDIOBJECTS);
-    u.user = GetGuiResources(self, GR_USEROBJECTS);
-    u.handles = static_cast<DWORD>(wt::ProcessHandles());
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    K32GetProcessMemoryInfo(self, &memory, sizeof memory);
-    u.privateBytes = memory.PagefileUsage;
-    return u;
-}
-
-std::string Describe(const Usage& u) {
-    return "GDI " + std::to_string(u.gdi) + ", USER " + std::to_string(u.user) + ", handles " +
-           std::to_string(u.handles) + ", private " + std::to_string(u.privateBytes / 1024) + " KiB";
-}
+// Noise over 99 windows, as measured: a kernel handle of Wine's own now and
+// then, no GDI object, window, atom or TLS slot, and 172 heap bytes a window
+// that Wine keeps (a 12-byte block its comctl32 gives each of the 14 static
+// texts and does not free, and two 2-byte blocks of its shell's). A leak of
+// one object or of 4 KiB a window goes well past these.
+constexpr int kHandleNoise = 4;
+constexpr int kGdiNoise = 2;
+constexpr long long kHeapNoisePerWindow = 512;
 
 // The main road of one window; false, with the reason, where it strays.
 testing::AssertionResult MainRoad(wt::Driver& d, const wt::SampleMaps& maps) {
@@ -69,26 +51,39 @@ TEST(Soak, ManyWindowsOfOneLoadHoldNoMoreThanTheFirst) {
     maps.DownloadSheetOne(4, 3);
 
     wt::Plugin plugin;
-    Usage first, last;
+    std::vector<std::string> names;
+    wt::Held first;
     const DWORD start = GetTickCount();
     for (int i = 0; i < kWindows; ++i) {
         testing::AssertionResult road = testing::AssertionSuccess();
-        wt::RunWindow(plugin, [&](wt::Driver& d) { road = MainRoad(d, maps); });
+        wt::RunWindow(plugin, [&](wt::Driver& d) {
+            if (i == 0) names = wt::ComponentNames(d.Window());
+            road = MainRoad(d, maps);
+        });
         ASSERT_TRUE(road) << "window " << i + 1;
         if (HasFailure()) return;
-        if (i == 0) first = Measure();
+        if (i == 0) first = wt::Holding();
     }
-    last = Measure();
+    const wt::Held last = wt::Holding();
     std::printf("%d windows in %lu ms\nafter the first: %s\nafter the last:  %s\n", kWindows,
-                GetTickCount() - start, Describe(first).c_str(), Describe(last).c_str());
+                GetTickCount() - start, wt::Describe(first).c_str(), wt::Describe(last).c_str());
 
-    // Noise: what a process of Wine's makes of its own now and then (a
-    // cache, a pooled thread). A leak of one object or of a few KiB per
-    // window goes well past these.
-    EXPECT_LE(last.gdi, first.gdi + 10);
-    EXPECT_LE(last.user, first.user + 10);
-    EXPECT_LE(last.handles, first.handles + 10);
-    EXPECT_LE(last.privateBytes, first.privateBytes + 4 * 1024 * 1024);
+    // A count that cannot be read would hold any leak.
+    ASSERT_GE(first.handles, 0);
+    ASSERT_GE(first.gdi.all, 0) << "the GDI table cannot be read";
+    ASSERT_GT(first.heapBytes, 0);
+    EXPECT_LE(last.handles, first.handles + kHandleNoise);
+    EXPECT_EQ(last.tlsSlot, first.tlsSlot);
+    EXPECT_EQ(last.windows, first.windows);
+    EXPECT_LE(last.atoms, first.atoms);
+    EXPECT_LE(last.gdi.fonts, first.gdi.fonts + kGdiNoise);
+    EXPECT_LE(last.gdi.bitmaps, first.gdi.bitmaps + kGdiNoise);
+    EXPECT_LE(last.gdi.brushes, first.gdi.brushes + kGdiNoise);
+    EXPECT_LE(last.gdi.all, first.gdi.all + kGdiNoise);
+    EXPECT_LE(last.heapBytes, first.heapBytes + (kWindows - 1) * kHeapNoisePerWindow);
+    // A name's atom that one window keeps is an atom no count sees grow.
+    names.insert(names.end(), {"ComponentName", "QuendralPeer", "WebBrowser"});
+    EXPECT_EQ(wt::GlobalAtomsAmong(names), std::vector<std::string>{}) << "names kept after their windows";
 }
 
 }  // namespace

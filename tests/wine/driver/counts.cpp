@@ -139,6 +139,28 @@ std::vector<std::string> GlobalAtomsAmong(const std::vector<std::string>& names)
     return found;
 }
 
+int GlobalAtoms() {
+    int count = 0;
+    wchar_t name[256];
+    for (UINT atom = MAXINTATOM; atom <= 0xFFFF; ++atom)
+        count += GlobalGetAtomNameW(static_cast<ATOM>(atom), name, 256) != 0;
+    return count;
+}
+
+long long HeapBytes() {
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr) + 8);
+    heaps.resize(GetProcessHeaps(static_cast<DWORD>(heaps.size()), heaps.data()));
+    long long bytes = 0;
+    for (HANDLE heap : heaps) {
+        if (!HeapLock(heap)) continue;
+        PROCESS_HEAP_ENTRY entry{};
+        while (HeapWalk(heap, &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+        HeapUnlock(heap);
+    }
+    return bytes;
+}
+
 std::vector<std::string> ComponentNames(HWND window) {
     std::vector<std::string> names;
     Walk(window, [&](HWND w) {
@@ -156,6 +178,19 @@ std::vector<std::wstring> ClassesOf(HMODULE module, HWND window) {
             classes.insert(name);
     });
     return {classes.begin(), classes.end()};
+}
+
+Held Holding() {
+    return {ProcessHandles(), FirstFreeTlsSlot(), ThreadWindows(GetCurrentThreadId()), GlobalAtoms(),
+            CountGdiObjects(), HeapBytes()};
+}
+
+std::string Describe(const Held& h) {
+    return "handles " + std::to_string(h.handles) + ", first free TLS slot " + std::to_string(h.tlsSlot) +
+           ", windows " + std::to_string(h.windows) + ", atoms " + std::to_string(h.atoms) + ", fonts " +
+           std::to_string(h.gdi.fonts) + ", bitmaps " + std::to_string(h.gdi.bitmaps) + ", brushes " +
+           std::to_string(h.gdi.brushes) + ", GDI objects " + std::to_string(h.gdi.all) + ", heap bytes " +
+           std::to_string(h.heapBytes);
 }
 
 }  // namespace wt

@@ -28,11 +28,27 @@ GdiObjects CountGdiObjects();
 // The names of those that are atoms of the global atom table.
 std::vector<std::string> GlobalAtomsAmong(const std::vector<std::string>& names);
 
+// The string atoms of the global atom table, of every process of the session.
+int GlobalAtoms();
+
+// The bytes that the process's heaps have handed out and not taken back:
+// what its code allocated, without the pages a heap keeps for later.
+long long HeapBytes();
+
 // The names of every component window under a window, the window's own too.
 std::vector<std::string> ComponentNames(HWND window);
 
 // The classes of the windows under a window (the window's own too) that
 // the module registered.
 std::vector<std::wstring> ClassesOf(HMODULE module, HWND window);
+
+// All of the counts at once, the windows those of the calling thread.
+struct Held {
+    int handles = 0, tlsSlot = 0, windows = 0, atoms = 0;
+    GdiObjects gdi;
+    long long heapBytes = 0;
+};
+Held Holding();
+std::string Describe(const Held& held);
 
 }  // namespace wt
