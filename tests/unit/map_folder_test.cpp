@@ -117,7 +117,9 @@ TEST(MapFolder, OkOverEachStateOfTheRegistry) {
         w.Press(w.form->BtOKChange);
         EXPECT_EQ(w.Boxes(), k.box[0] ? std::vector<std::string>{k.box} : std::vector<std::string>{});
         EXPECT_EQ(w.StoredText(), k.stored);
-        if (w.Stored()) EXPECT_EQ(w.Stored()->Type, RegType::String);
+        if (w.Stored()) {
+            EXPECT_EQ(w.Stored()->Type, RegType::String);
+        }
         EXPECT_EQ(Unit1.MapFolder, k.mapFolder);
         EXPECT_EQ(w.form->DirCartes->Caption(), k.dirCartes);
         EXPECT_EQ(w.ChooserShown(), k.chooserShown);

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,9 @@ std::string SelectedItem(HWND tree) { return ItemText(tree, Next(tree, TVGN_CARE
 // The item's line clicked with the mouse, scrolled into view first.
 void ClickItem(wt::Driver& d, HWND tree, HTREEITEM item, bool right = false) {
     SendMessageW(tree, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item));
+    // The message reads the item from the rectangle's first bytes.
     RECT r{};
-    *reinterpret_cast<HTREEITEM*>(&r) = item;
+    std::memcpy(&r, &item, sizeof item);
     SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r));
     d.ClickAt(tree, (r.left + r.right) / 2, (r.top + r.bottom) / 2, right);
 }
