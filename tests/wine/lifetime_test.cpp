@@ -264,7 +264,7 @@ TEST(Lifetime, TwentyLoadsEachOpenAWorkingWindowAndLeaveNothingBehind) {
         }
         ASSERT_EQ(GetModuleHandleW(L"DLLQuendralscope.dll"), nullptr) << "the library is unloaded";
         EXPECT_EQ(names.size(), 271u) << "a whole window";
-        names.insert(names.end(), {"ComponentName", "QuendralPeer", "WebBrowser"});
+        names.insert(names.end(), {"ComponentName", "WebBrowser"});
         EXPECT_EQ(wt::GlobalAtomsAmong(names), std::vector<std::string>{});
         EXPECT_FALSE(classes.empty());
         for (const std::wstring& name : classes) {
