@@ -82,9 +82,9 @@ unsigned SidesInCell(const PixelRect& button, const PixelRect& cell) {
     return sides;
 }
 
-SheetButtonSpec MakeButton(int sheet) {
+SheetButtonEntry MakeButton(int sheet) {
     const std::string number = std::to_string(sheet);
-    SheetButtonSpec entry{};
+    SheetButtonEntry entry{};
     entry.sheet = sheet;
     entry.name = "s" + number;
     entry.cell = SheetCell(sheet);
@@ -118,9 +118,9 @@ PixelRect CellRect(GridCell cell) {
             kCellWidth, kCellHeight};
 }
 
-const std::vector<SheetButtonSpec>& SheetButtons() {
-    static const std::vector<SheetButtonSpec> buttons = [] {
-        std::vector<SheetButtonSpec> list;
+const std::vector<SheetButtonEntry>& SheetButtons() {
+    static const std::vector<SheetButtonEntry> buttons = [] {
+        std::vector<SheetButtonEntry> list;
         for (int sheet = 1; sheet <= kSheetCount; ++sheet) {
             if (sheet != kMissingSheet) {
                 list.push_back(MakeButton(sheet));

@@ -25,7 +25,8 @@ struct PixelRect {
     int height;
 };
 
-struct SheetButtonSpec {
+// A sheet button's entry in the button table.
+struct SheetButtonEntry {
     int sheet;
     std::string name;  // "s" followed by the sheet number
     GridCell cell;
@@ -43,6 +44,6 @@ struct SheetButtonSpec {
 PixelRect CellRect(GridCell cell);
 
 // Every sheet but the missing one, in sheet order.
-const std::vector<SheetButtonSpec>& SheetButtons();
+const std::vector<SheetButtonEntry>& SheetButtons();
 
 }  // namespace core

@@ -8,7 +8,7 @@ namespace quendral {
 void BuildSheetButtons(tk::TForm& form, tk::TPanel& panel35) {
     tk::IResources& resources = *tk::CurrentPlatform().Resources;
     tk::TSpeedButton* first = nullptr;
-    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+    for (const core::SheetButtonEntry& entry : core::SheetButtons()) {
         auto* button = new tk::TSpeedButton(&form, entry.name);
         button->SetParent(&panel35);
         button->SetDesignBounds({entry.rect.left, entry.rect.top, entry.rect.width, entry.rect.height});

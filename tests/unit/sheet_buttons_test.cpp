@@ -14,7 +14,7 @@
 
 namespace {
 
-using core::SheetButtonSpec;
+using core::SheetButtonEntry;
 
 constexpr unsigned W = core::kCellWest;
 constexpr unsigned E = core::kCellEast;
@@ -40,9 +40,9 @@ void ExpectButton(const Expected& e) {
     SCOPED_TRACE("sheet " + std::to_string(e.sheet));
     const auto& buttons = core::SheetButtons();
     const auto it = std::find_if(buttons.begin(), buttons.end(),
-                                 [&e](const SheetButtonSpec& b) { return b.sheet == e.sheet; });
+                                 [&e](const SheetButtonEntry& b) { return b.sheet == e.sheet; });
     ASSERT_NE(it, buttons.end());
-    const SheetButtonSpec& b = *it;
+    const SheetButtonEntry& b = *it;
     EXPECT_EQ(b.cell.row, e.row);
     EXPECT_EQ(b.cell.column, e.column);
     EXPECT_EQ(b.rect.left, e.left);
@@ -98,7 +98,7 @@ TEST(SheetButtons, OnePerSheetButTheMissingOneInSheetOrder) {
     const auto& buttons = core::SheetButtons();
     ASSERT_EQ(buttons.size(), 181u);
     int expected = 1;
-    for (const SheetButtonSpec& b : buttons) {
+    for (const SheetButtonEntry& b : buttons) {
         if (expected == 160) ++expected;
         EXPECT_EQ(b.sheet, expected);
         EXPECT_EQ(b.name, "s" + std::to_string(expected));
@@ -126,7 +126,7 @@ TEST(SheetButtons, ExceptionsStandAgainstTheirEdges) {
 TEST(SheetButtons, AllOthersFillTheirCellWithTheCommonGlyph) {
     std::set<int> exceptions;
     for (const Expected& e : Exceptions()) exceptions.insert(e.sheet);
-    for (const SheetButtonSpec& b : core::SheetButtons()) {
+    for (const SheetButtonEntry& b : core::SheetButtons()) {
         if (exceptions.count(b.sheet) != 0) continue;
         SCOPED_TRACE(b.name);
         const core::PixelRect cell = core::CellRect(b.cell);
@@ -143,7 +143,7 @@ TEST(SheetButtons, AllOthersFillTheirCellWithTheCommonGlyph) {
 
 TEST(SheetButtons, OnlySixCarryTheirNumberAsHint) {
     const std::set<int> hinted = {5, 6, 21, 22, 23, 41};
-    for (const SheetButtonSpec& b : core::SheetButtons()) {
+    for (const SheetButtonEntry& b : core::SheetButtons()) {
         EXPECT_EQ(b.hint, hinted.count(b.sheet) != 0 ? std::to_string(b.sheet) : "") << b.name;
     }
 }
@@ -152,7 +152,7 @@ TEST(SheetButtons, LieInsidePanel35AndOverlapOnlyBelowRowOne) {
     constexpr int kPanelWidth = 734;
     constexpr int kPanelHeight = 523;
     const auto& buttons = core::SheetButtons();
-    for (const SheetButtonSpec& b : buttons) {
+    for (const SheetButtonEntry& b : buttons) {
         EXPECT_GE(b.rect.left, 0) << b.name;
         EXPECT_GE(b.rect.top, 0) << b.name;
         EXPECT_LE(b.rect.left + b.rect.width, kPanelWidth) << b.name;

@@ -21,7 +21,7 @@ TEST(SheetGrid, ButtonsStandOnPanel35AsTheTableSays) {
     quendral::TForm1 form(nullptr);
     const tk::TComponent* panel35 = form.FindComponent("Panel35");
     ASSERT_NE(panel35, nullptr);
-    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+    for (const core::SheetButtonEntry& entry : core::SheetButtons()) {
         SCOPED_TRACE(entry.name);
         tk::TSpeedButton* b = SheetButton(form, entry.name);
         ASSERT_NE(b, nullptr);
@@ -60,10 +60,10 @@ tk::TBitmap ReadGlyphFile(const std::string& name) {
 
 TEST(SheetGrid, EachButtonShowsTheGlyphNamedAfterItOfTheTablesSize) {
     tk::MemoryPlatform platform;
-    for (const core::SheetButtonSpec& entry : core::SheetButtons())
+    for (const core::SheetButtonEntry& entry : core::SheetButtons())
         platform.Resources.Bitmaps[entry.name] = ReadGlyphFile(entry.name);
     quendral::TForm1 form(nullptr);
-    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+    for (const core::SheetButtonEntry& entry : core::SheetButtons()) {
         SCOPED_TRACE(entry.name);
         tk::TSpeedButton* b = SheetButton(form, entry.name);
         ASSERT_NE(b, nullptr);

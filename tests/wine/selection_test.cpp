@@ -46,7 +46,7 @@ BOOL CALLBACK CollectNamed(HWND w, LPARAM lp) {
 std::map<std::string, HWND> SheetButtonWindows(wt::Driver& d) {
     std::map<std::string, HWND> all, buttons;
     EnumChildWindows(d.Window(), CollectNamed, reinterpret_cast<LPARAM>(&all));
-    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+    for (const core::SheetButtonEntry& entry : core::SheetButtons()) {
         EXPECT_EQ(all.count(entry.name), 1u) << "no window for " << entry.name;
         buttons[entry.name] = all[entry.name];
     }
@@ -63,7 +63,7 @@ std::string WindowText(HWND w) {
 TEST(SheetGlyphs, ResourcesNamedAfterTheButtonsHaveTheTablesSizes) {
     wt::Plugin plugin;
     ASSERT_NE(plugin.Module(), nullptr);
-    for (const core::SheetButtonSpec& entry : core::SheetButtons()) {
+    for (const core::SheetButtonEntry& entry : core::SheetButtons()) {
         SCOPED_TRACE(entry.name);
         HRSRC found = FindResourceW(plugin.Module(), wt::Widen(entry.name).c_str(), RT_BITMAP);
         ASSERT_NE(found, nullptr);
@@ -251,7 +251,7 @@ TEST(SheetGrid, SixButtonsShowTheirNumberAsTooltip) {
     wt::Plugin plugin;
     wt::RunWindow(plugin, [](wt::Driver& d) {
         std::vector<std::pair<HWND, std::string>> expected;
-        for (const core::SheetButtonSpec& entry : core::SheetButtons())
+        for (const core::SheetButtonEntry& entry : core::SheetButtons())
             if (!entry.hint.empty()) expected.emplace_back(Need(d, entry.name), entry.hint);
         std::vector<std::pair<HWND, std::string>> sheetTools;
         for (const auto& tool : Tools(d))

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::ofstream depfile(argv[3]);
     script << "// The sheet buttons' glyphs, each named as its button.\n";
     depfile << argv[2] << ":";
-    for (const core::SheetButtonSpec& button : core::SheetButtons()) {
+    for (const core::SheetButtonEntry& button : core::SheetButtons()) {
         const std::string file = folder + "/" + button.name + ".bmp";
         script << button.name << " BITMAP \"" << file << "\"\n";
         depfile << " \\\n  " << file;

@@ -2,7 +2,7 @@
 // image list.
 #include "shell_combo_box.h"
 
-#include "shell_namespace.h"
+#include "win32_shell.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 // toolkit's nodes when a folder is first expanded.
 #include "shell_tree_view.h"
 
-#include "shell_namespace.h"
+#include "win32_shell.h"
 
 #include <windowsx.h>
 

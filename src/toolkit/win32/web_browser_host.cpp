@@ -413,10 +413,4 @@ void WebBrowserPeer::Navigate(const std::wstring& address) {
     if (FAILED(hr)) throw core::Exception(ResultText(hr));
 }
 
-void Win32Browsing::Navigate(TWebBrowser& browser, const std::wstring& address) {
-    auto* peer = dynamic_cast<WebBrowserPeer*>(browser.Peer());
-    if (!peer) throw core::Exception(ResultText(E_UNEXPECTED));
-    peer->Navigate(address);
-}
-
 }  // namespace tk::win32

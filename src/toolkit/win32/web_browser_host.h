@@ -45,9 +45,4 @@ private:
 // where the system has no text for it.
 String ResultText(HRESULT hr);
 
-class Win32Browsing : public IWebBrowsing {
-public:
-    void Navigate(TWebBrowser& browser, const std::wstring& address) override;
-};
-
 }  // namespace tk::win32

@@ -2,12 +2,12 @@
 // object lives.
 #pragma once
 
-#include "shell_namespace.h"
-#include "web_browser_host.h"
+#include "win32_browser.h"
 #include "win32_files.h"
 #include "win32_locale.h"
 #include "win32_registry.h"
 #include "win32_resources.h"
+#include "win32_shell.h"
 #include "win32_windowing.h"
 
 namespace tk::win32 {
@@ -24,7 +24,7 @@ private:
     Win32Files files_;
     Win32Registry registry_;
     Win32RegionalSettings regional_;
-    Win32Browsing browsing_;
+    Win32Browser browsing_;
     Win32Resources resources_;
     Win32Shell shell_;
 };

@@ -1,4 +1,4 @@
-#include "shell_namespace.h"
+#include "win32_shell.h"
 
 #include "web_browser_host.h"
 #include "window_peer.h"
