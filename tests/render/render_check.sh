@@ -76,7 +76,7 @@ check() {
 }
 
 #     name               map folder                    level cols rows width height
-check worked-example     'C:\Cartes'                   3     2    2    96    64
+check two-by-two         'C:\Cartes'                   3     2    2    96    64
 check single-tile        'C:\Cartes'                   2     1    1    120   90
 check one-wide-row       'C:\Cartes'                   1     7    1    64    48
 check one-tall-column    'C:\Cartes'                   5     1    5    80    60

@@ -132,7 +132,7 @@ void PrintTo(const TileCase& c, std::ostream* os) { *os << c.name; }
 const std::string kSheet1 = "C:\\Cartes\\Lots-BNF\\Lot1504\\F001";
 
 const TileCase kTileCases[] = {
-    {"WorkedExample", kSheet1, {"3-0-0.jpg", "3-1-0.jpg", "3-0-1.jpg", "3-1-1.jpg", "4-0-0.jpg"}, 3, 1, 1,
+    {"TwoByTwoAndAHigherLevel", kSheet1, {"3-0-0.jpg", "3-1-0.jpg", "3-0-1.jpg", "3-1-1.jpg", "4-0-0.jpg"}, 3, 1, 1,
      {"<BODY><NOBR><IMG ",
       "src=\"C:\\Cartes\\Lots-BNF\\Lot1504\\F001\\3-0-0.jpg\"><IMG ",
       "src=\"C:\\Cartes\\Lots-BNF\\Lot1504\\F001\\3-1-0.jpg\"></NOBR><BR><NOBR><IMG ",
