@@ -349,10 +349,10 @@ double ConversionMilliseconds(const std::string& text, int rounds) {
 }
 
 void SetPlace(const std::string& latitude) {
-    for (const auto& [name, text] : {std::pair<const wchar_t*, std::string>{L"LATITUDE", latitude},
-                                     {L"LONGITUDE", "2,35"}, {L"VILLE", "Paris"}}) {
+    for (const auto& [name, text] : {std::pair<std::wstring, std::string>{wt::kLatitude, latitude},
+                                     {wt::kLongitude, "2,35"}, {wt::kTown, "Paris"}}) {
         const std::wstring value = wt::Widen(text);
-        RegSetKeyValueW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis\\Quendral", name, REG_SZ, value.c_str(),
+        RegSetKeyValueW(HKEY_CURRENT_USER, wt::kPlaceKey.c_str(), name.c_str(), REG_SZ, value.c_str(),
                         static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
     }
 }
@@ -366,7 +366,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "DLLQuendralscope.dll did not load\n");
         return 1;
     }
-    RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis");
+    RegDeleteTreeW(HKEY_CURRENT_USER, wt::kArbrelisKey.c_str());
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     wt::SampleMaps maps(wt::Narrow(temp) + "quendral-timing-" + std::to_string(GetCurrentProcessId()));
@@ -470,7 +470,7 @@ int main(int argc, char** argv) {
     SetPlace(longLatitude);
     const double longOpen = RunWindow(plugin, [](bench::IdleProbe&, HWND) {}).open;
     const double bareLongEdit = BareEdit(wt::Widen(longLatitude));
-    RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis");
+    RegDeleteTreeW(HKEY_CURRENT_USER, wt::kArbrelisKey.c_str());
     SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
     std::printf("a host place of 48,85 and one of 200,000 digits:\n");
     std::printf("%-34s %10.3f ms %10.3f ms\n", "window open to idle", bench::Median(placeOpens), longOpen);

@@ -3,6 +3,7 @@
 #include "unit1.h"
 
 #include "core/errors.h"
+#include "settings.h"
 #include "toolkit/registry.h"
 #include "toolkit/shell_controls.h"
 
@@ -10,7 +11,6 @@ namespace quendral {
 
 namespace {
 
-const char kMapFolderKey[] = "Software\\Quendralscope";
 const char kUnusableFolder[] = "Le chemin du dossier %s contient des caractères (ici « ? ») que le plugin ne peut "
                                "pas utiliser : choisissez un autre dossier";
 
@@ -49,7 +49,7 @@ void TForm1::BtOKChangeClick(tk::TComponent*) {
         if (registry.KeyExists(kMapFolderKey)) {
             Unit1.MapFolder = chosen;
             registry.OpenKey(kMapFolderKey, true);
-            registry.WriteString("dossier", Unit1.MapFolder);
+            registry.WriteString(kMapFolderValue, Unit1.MapFolder);
         }
     }
     DirCartes->SetCaption(Unit1.MapFolder);

@@ -2,6 +2,7 @@
 // registry, and the first estimate.
 #include "unit1.h"
 
+#include "settings.h"
 #include "toolkit/platform.h"
 #include "toolkit/registry.h"
 #include "toolkit/skin.h"
@@ -12,8 +13,8 @@ namespace {
 
 String HostSkinPath() {
     tk::TRegIniFile reader;
-    if (!reader.OpenKey("\\SOFTWARE\\Arbrelis", false)) return String();
-    return reader.ReadString("Settings", "SkinName", "");
+    if (!reader.OpenKey(kHostKey, false)) return String();
+    return reader.ReadString(kHostSettingsSection, kSkinNameValue, "");
 }
 
 }  // namespace
@@ -28,21 +29,21 @@ void TForm1::FormCreate(tk::TComponent*) {
 
     {
         tk::TRegistry reader;
-        if (reader.KeyExists("Software\\Quendralscope")) {
-            reader.OpenKey("Software\\Quendralscope", false);
-            Unit1.MapFolder = reader.ReadString("dossier");
+        if (reader.KeyExists(kMapFolderKey)) {
+            reader.OpenKey(kMapFolderKey, false);
+            Unit1.MapFolder = reader.ReadString(kMapFolderValue);
             DirCartes->SetCaption(Unit1.MapFolder);
         }
     }
 
     {
         tk::TRegistry reader;
-        if (reader.KeyExists("\\SOFTWARE\\Arbrelis\\Quendral")) {
-            reader.OpenKey("\\SOFTWARE\\Arbrelis\\Quendral", false);
+        if (reader.KeyExists(kPlaceKey)) {
+            reader.OpenKey(kPlaceKey, false);
             // The town goes last: each coordinate that changes empties it.
-            EditLat->SetText(reader.ReadString("LATITUDE"));
-            EditLong->SetText(reader.ReadString("LONGITUDE"));
-            PanelVille->SetCaption(reader.ReadString("VILLE"));
+            EditLat->SetText(reader.ReadString(kLatitudeValue));
+            EditLong->SetText(reader.ReadString(kLongitudeValue));
+            PanelVille->SetCaption(reader.ReadString(kTownValue));
         }
     }
 

@@ -129,7 +129,7 @@ TEST_F(Faults, MapFolderSettingOutsideWindows1252WritesIntoNoOtherFolder) {
         wt::SampleMaps lookAlike(holder + "\\L\xF3" "dz");
         lookAlike.DownloadSheetOne(2, 2);
         CreateDirectoryW(wt::Widen(holder + "\\x").c_str(), nullptr);
-        wt::SetRaw(wt::kMapKey, L"dossier", REG_SZ, wt::TextBytes(wt::Widen(holder) + c.setting));
+        wt::SetRaw(wt::kMapKey, wt::kMapFolder, REG_SZ, wt::TextBytes(wt::Widen(holder) + c.setting));
         const auto before = wt::Tree(holder);
         const std::string shown = holder + c.shown;
         wt::RunWindow(plugin, [&](wt::Driver& d) {
@@ -185,7 +185,7 @@ TEST_F(Faults, MapFolderSettingChangedBetweenTwoWindowsOfOneLoad) {
         {"the key removed", [] { wt::DeleteKey(wt::kMapKey); }, "C:", first},
         // No page is asked for: with no folder it would go to the drive's root.
         {"the value removed",
-         [] { RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Quendralscope", L"dossier"); }, "", ""},
+         [] { RegDeleteKeyValueW(HKEY_CURRENT_USER, wt::kMapKey.c_str(), wt::kMapFolder.c_str()); }, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

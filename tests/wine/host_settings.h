@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driver.h"
+#include "setting_names.h"
 
 #include <windows.h>
 
@@ -17,16 +18,12 @@
 
 namespace wt {
 
-constexpr const wchar_t* kArbrelisKey = L"SOFTWARE\\Arbrelis";
-constexpr const wchar_t* kSettingsKey = L"SOFTWARE\\Arbrelis\\Settings";
-constexpr const wchar_t* kPlaceKey = L"SOFTWARE\\Arbrelis\\Quendral";
-constexpr const wchar_t* kMapKey = L"Software\\Quendralscope";
-
 // A value as raw bytes of a given type, its key created when missing.
-inline void SetRaw(const wchar_t* key, const wchar_t* name, DWORD type, const std::string& bytes) {
+inline void SetRaw(const std::wstring& key, const std::wstring& name, DWORD type, const std::string& bytes) {
     HKEY k = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr), ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExW(k, name, 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &k, nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(k, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(bytes.data()),
                              static_cast<DWORD>(bytes.size())),
               ERROR_SUCCESS);
     RegCloseKey(k);
@@ -39,18 +36,18 @@ inline std::string TextBytes(const std::wstring& text) {
 }
 inline std::string TextBytes(const std::string& text) { return TextBytes(Widen(text)); }
 
-inline void SetText(const wchar_t* key, const wchar_t* name, const std::string& text) {
+inline void SetText(const std::wstring& key, const std::wstring& name, const std::string& text) {
     SetRaw(key, name, REG_SZ, TextBytes(text));
 }
 
 // The host's current place, as the host leaves it.
 inline void SetHostPlace(const std::string& latitude, const std::string& longitude, const std::string& town) {
-    SetText(kPlaceKey, L"LATITUDE", latitude);
-    SetText(kPlaceKey, L"LONGITUDE", longitude);
-    SetText(kPlaceKey, L"VILLE", town);
+    SetText(kPlaceKey, kLatitude, latitude);
+    SetText(kPlaceKey, kLongitude, longitude);
+    SetText(kPlaceKey, kTown, town);
 }
 
-inline void DeleteKey(const wchar_t* key) { RegDeleteTreeW(HKEY_CURRENT_USER, key); }
+inline void DeleteKey(const std::wstring& key) { RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str()); }
 
 // Every key and value below a key, as text, to compare before and after.
 inline std::string Dump(HKEY parent, const std::wstring& path) {
@@ -77,7 +74,7 @@ inline std::string Dump(HKEY parent, const std::wstring& path) {
 }
 
 inline std::string DumpHostKeys() {
-    return Dump(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis") + Dump(HKEY_CURRENT_USER, L"Software\\Quendralscope");
+    return Dump(HKEY_CURRENT_USER, kArbrelisKey) + Dump(HKEY_CURRENT_USER, kMapKey);
 }
 
 // The keys the plug-in reads, emptied for the test and removed after it.
@@ -97,13 +94,13 @@ private:
 // test's user put back after.
 class ReadOnlyKey {
 public:
-    explicit ReadOnlyKey(const wchar_t* key) : key_(key) { EXPECT_TRUE(SetAccess(L"D:P(A;;KR;;;WD)")); }
+    explicit ReadOnlyKey(const std::wstring& key) : key_(key) { EXPECT_TRUE(SetAccess(L"D:P(A;;KR;;;WD)")); }
     ~ReadOnlyKey() { SetAccess(L"D:P(A;;KA;;;WD)"); }
 
 private:
     bool SetAccess(const wchar_t* sddl) {
         HKEY k = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, key_, 0, WRITE_DAC, &k) != ERROR_SUCCESS) return false;
+        if (RegOpenKeyExW(HKEY_CURRENT_USER, key_.c_str(), 0, WRITE_DAC, &k) != ERROR_SUCCESS) return false;
         PSECURITY_DESCRIPTOR sd = nullptr;
         bool done = ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &sd, nullptr) &&
                     RegSetKeySecurity(k, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, sd) ==
@@ -112,7 +109,7 @@ private:
         RegCloseKey(k);
         return done;
     }
-    const wchar_t* key_;
+    std::wstring key_;
 };
 
 // The user's decimal separator for the test, the former one put back after.

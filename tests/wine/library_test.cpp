@@ -49,7 +49,7 @@ TEST(ReturnCode, MinusOneBeforeAndAfterAWindow) {
 TEST(ReturnCode, ErrorInTheCreationHandlerIsReportedAndTheWindowOpens) {
     wt::CleanHostKeys keys;
     // A number where the host keeps its skin path makes the creation handler fail.
-    wt::SetRaw(wt::kSettingsKey, L"SkinName", REG_DWORD, std::string("\x01\0\0\0", 4));
+    wt::SetRaw(wt::kSettingsKey, wt::kSkinName, REG_DWORD, std::string("\x01\0\0\0", 4));
     wt::Plugin plugin;
     ASSERT_NE(plugin.Module(), nullptr);
     std::string box;

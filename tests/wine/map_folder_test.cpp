@@ -136,7 +136,8 @@ bool ChooserShown(wt::Driver& d) {
 std::string StoredFolder() {
     wchar_t text[MAX_PATH] = {};
     DWORD type = 0, size = sizeof text;
-    if (RegGetValueW(HKEY_CURRENT_USER, wt::kMapKey, L"dossier", RRF_RT_ANY, &type, text, &size) != ERROR_SUCCESS)
+    if (RegGetValueW(HKEY_CURRENT_USER, wt::kMapKey.c_str(), wt::kMapFolder.c_str(), RRF_RT_ANY, &type, text,
+                     &size) != ERROR_SUCCESS)
         return "(none)";
     if (type != REG_SZ) return "(type " + std::to_string(type) + ")";
     return wt::Narrow(text);
@@ -212,7 +213,7 @@ TEST(MapFolderChooser, AFolderReachedWithTheKeyboardIsStoredWhileTheLabelKeepsTh
 
 TEST(MapFolderChooser, FermerAfterBrowsingChangesNothing) {
     wt::CleanHostKeys keys;
-    wt::SetText(wt::kMapKey, L"dossier", kFormer);
+    wt::SetText(wt::kMapKey, wt::kMapFolder, kFormer);
     const std::string before = wt::DumpHostKeys();
     TestFolder folder;
     wt::Plugin plugin;
@@ -246,7 +247,7 @@ TEST(MapFolderChooser, ARightClickMovesNeitherWhatOkStoresNorTheLabel) {
 
 TEST(MapFolderChooser, OkRefusesAFolderWhosePathWindows1252CannotHold) {
     wt::CleanHostKeys keys;
-    wt::SetText(wt::kMapKey, L"dossier", kFormer);
+    wt::SetText(wt::kMapKey, wt::kMapFolder, kFormer);
     const std::string before = wt::DumpHostKeys();
     TestFolder folder(L"C:\\Cartes \u0141\u00F3d\u017A");
     wt::Plugin plugin;
@@ -266,7 +267,7 @@ TEST(MapFolderChooser, OkRefusesAFolderWhosePathWindows1252CannotHold) {
 
 TEST(MapFolderChooser, AKeyThatOpensForReadingOnlyIsReportedAndTheChooserStays) {
     wt::CleanHostKeys keys;
-    wt::SetText(wt::kMapKey, L"dossier", kFormer);
+    wt::SetText(wt::kMapKey, wt::kMapFolder, kFormer);
     wt::ReadOnlyKey readOnly(wt::kMapKey);
     const std::string before = wt::DumpHostKeys();
     TestFolder folder;

@@ -23,11 +23,11 @@ enum class Skin { Host, Stored, None };
 
 const char* NameOf(Value v) {
     switch (v) {
-    case Value::SkinName: return "SkinName";
-    case Value::Dossier: return "dossier";
-    case Value::Latitude: return "LATITUDE";
-    case Value::Longitude: return "LONGITUDE";
-    case Value::Ville: return "VILLE";
+    case Value::SkinName: return quendral::kSkinNameValue;
+    case Value::Dossier: return quendral::kMapFolderValue;
+    case Value::Latitude: return quendral::kLatitudeValue;
+    case Value::Longitude: return quendral::kLongitudeValue;
+    case Value::Ville: return quendral::kTownValue;
     }
     return "";
 }
@@ -57,7 +57,7 @@ const char* NameOf(Variant k) {
 void PrintTo(Value v, std::ostream* os) { *os << NameOf(v); }
 void PrintTo(Variant k, std::ostream* os) { *os << NameOf(k); }
 
-const wchar_t* KeyOf(Value v) {
+const std::wstring& KeyOf(Value v) {
     switch (v) {
     case Value::SkinName: return wt::kSettingsKey;
     case Value::Dossier: return wt::kMapKey;
@@ -95,8 +95,8 @@ protected:
 
     // The five values as the host and Quendralscope leave them.
     void StoreAll() {
-        wt::SetText(wt::kSettingsKey, L"SkinName", blue.Path());
-        wt::SetText(wt::kMapKey, L"dossier", "C:\\Cartes");
+        wt::SetText(wt::kSettingsKey, wt::kSkinName, blue.Path());
+        wt::SetText(wt::kMapKey, wt::kMapFolder, "C:\\Cartes");
         wt::SetHostPlace("48,85", "2,35", "Paris");
     }
 
@@ -132,27 +132,27 @@ protected:
     void Store(Value v, Variant k) {
         const std::wstring name = wt::Widen(NameOf(v));
         switch (k) {
-        case Variant::Number: wt::SetRaw(KeyOf(v), name.c_str(), REG_DWORD, std::string("\x30\0\0\0", 4)); break;
-        case Variant::Binary: wt::SetRaw(KeyOf(v), name.c_str(), REG_BINARY, "\x34\x38"); break;
+        case Variant::Number: wt::SetRaw(KeyOf(v), name, REG_DWORD, std::string("\x30\0\0\0", 4)); break;
+        case Variant::Binary: wt::SetRaw(KeyOf(v), name, REG_BINARY, "\x34\x38"); break;
         case Variant::StringList:
-            wt::SetRaw(KeyOf(v), name.c_str(), REG_MULTI_SZ, wt::TextBytes("48,85") + std::string(2, '\0'));
+            wt::SetRaw(KeyOf(v), name, REG_MULTI_SZ, wt::TextBytes("48,85") + std::string(2, '\0'));
             break;
-        case Variant::NoType: wt::SetRaw(KeyOf(v), name.c_str(), REG_NONE, wt::TextBytes("48,85")); break;
+        case Variant::NoType: wt::SetRaw(KeyOf(v), name, REG_NONE, wt::TextBytes("48,85")); break;
         case Variant::Number64:
-            wt::SetRaw(KeyOf(v), name.c_str(), REG_QWORD, std::string("\x30\0\0\0\0\0\0\0", 8));
+            wt::SetRaw(KeyOf(v), name, REG_QWORD, std::string("\x30\0\0\0\0\0\0\0", 8));
             break;
-        case Variant::Empty: wt::SetRaw(KeyOf(v), name.c_str(), REG_SZ, ""); break;
-        case Variant::NumberWithoutData: wt::SetRaw(KeyOf(v), name.c_str(), REG_DWORD, ""); break;
-        case Variant::Missing: RegDeleteKeyValueW(HKEY_CURRENT_USER, KeyOf(v), name.c_str()); break;
-        case Variant::Expandable: wt::SetRaw(KeyOf(v), name.c_str(), REG_EXPAND_SZ, wt::TextBytes(Text(v, k))); break;
+        case Variant::Empty: wt::SetRaw(KeyOf(v), name, REG_SZ, ""); break;
+        case Variant::NumberWithoutData: wt::SetRaw(KeyOf(v), name, REG_DWORD, ""); break;
+        case Variant::Missing: RegDeleteKeyValueW(HKEY_CURRENT_USER, KeyOf(v).c_str(), name.c_str()); break;
+        case Variant::Expandable: wt::SetRaw(KeyOf(v), name, REG_EXPAND_SZ, wt::TextBytes(Text(v, k))); break;
         case Variant::OddWithoutNul: {
             // The whole characters, then half of one.
             const std::string bytes = wt::TextBytes(Text(v, k));
-            wt::SetRaw(KeyOf(v), name.c_str(), REG_SZ, bytes.substr(0, bytes.size() - 2) + "L");
+            wt::SetRaw(KeyOf(v), name, REG_SZ, bytes.substr(0, bytes.size() - 2) + "L");
             break;
         }
-        case Variant::OutsideWindows1252: wt::SetRaw(KeyOf(v), name.c_str(), REG_SZ, wt::TextBytes(Outside(v))); break;
-        default: wt::SetRaw(KeyOf(v), name.c_str(), REG_SZ, wt::TextBytes(Text(v, k)));
+        case Variant::OutsideWindows1252: wt::SetRaw(KeyOf(v), name, REG_SZ, wt::TextBytes(Outside(v))); break;
+        default: wt::SetRaw(KeyOf(v), name, REG_SZ, wt::TextBytes(Text(v, k)));
         }
     }
 
@@ -276,7 +276,7 @@ class HostKeys : public Matrix {};
 
 TEST_F(HostKeys, EachKeyMissing) {
     const struct {
-        const wchar_t* key;
+        std::wstring key;
         Shown shown;
     } cases[] = {
         {wt::kArbrelisKey, {"", Skin::Stored, "C:\\Cartes", "", "", "", ""}},
@@ -295,7 +295,7 @@ TEST_F(HostKeys, EachKeyMissing) {
 
 TEST_F(HostKeys, EachKeyThatOpensForReadingOnly) {
     const struct {
-        const wchar_t* key;
+        std::wstring key;
         Shown shown;
     } cases[] = {
         {wt::kArbrelisKey, {"", Skin::Stored}},

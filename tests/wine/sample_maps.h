@@ -4,6 +4,7 @@
 #pragma once
 
 #include "driver.h"
+#include "setting_names.h"
 
 #include <windows.h>
 
@@ -35,7 +36,7 @@ inline std::string ReadBytes(const std::string& path) {
 
 inline void SetMapFolderSetting(const std::string& folder) {
     const std::wstring value = Widen(folder);
-    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Quendralscope", L"dossier", REG_SZ, value.c_str(),
+    RegSetKeyValueW(HKEY_CURRENT_USER, kMapKey.c_str(), kMapFolder.c_str(), REG_SZ, value.c_str(),
                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
 }
 
@@ -84,7 +85,7 @@ public:
         SetMapFolderSetting(path);
     }
     ~SampleMaps() {
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Quendralscope", L"dossier");
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kMapKey.c_str(), kMapFolder.c_str());
         RemoveTree(path_);
     }
     SampleMaps(const SampleMaps&) = delete;

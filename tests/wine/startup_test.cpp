@@ -187,7 +187,7 @@ TEST_F(Startup, SkinChoice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        wt::SetText(wt::kSettingsKey, L"SkinName", c.path);
+        wt::SetText(wt::kSettingsKey, wt::kSkinName, c.path);
         wt::RunWindow(plugin, [&](wt::Driver& d) {
             EXPECT_EQ(wt::Background(d.Control("TabSheet1")), c.face);
             EXPECT_EQ(wt::Background(d.Control("Panel36")), c.face);
