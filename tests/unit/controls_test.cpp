@@ -2,12 +2,12 @@
 // the list's completion, the speed-button group, the page cycling, memo
 // lines and pictures.
 #include "toolkit/controls.h"
+
+#include "test_files.h"
 #include "toolkit/jpeg_decode.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -199,14 +199,9 @@ TEST(Memo, UserTextIsSplitAtEachLineBreak) {
     }
 }
 
-std::string Banner() {
-    std::ifstream in(TEST_DATA_DIR "/../../res/banner/banner.jpg", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(Image, JpegPictureIsDecodedAndADamagedOneKeepsTheOld) {
     tk::TImage image(nullptr, "Banniere");
-    const std::string banner = Banner();
+    const std::string banner = ut::ResourceFile("banner/banner.jpg");
     ASSERT_FALSE(banner.empty());
     image.LoadJpeg(banner);
     EXPECT_EQ(image.Picture.Width, 468);

@@ -2,9 +2,7 @@
 // back ends: each gives its message, the window goes on and writes the page
 // once the fault is gone, nothing lands outside the map folder, and the
 // next window of the load follows a changed setting.
-#include "plugin/defobjet.h"
-#include "plugin/unit1.h"
-#include "toolkit/memory/memory_platform.h"
+#include "test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -17,35 +15,25 @@ namespace {
 using quendral::TForm1;
 using quendral::Unit1;
 using tk::RegType;
+using ut::kMapFolderPath;
 
-const char kMapKey[] = "Software\\Quendralscope";
 const std::string kMaps = "C:\\Cartes";
 const std::string kPage = kMaps + "\\Document.htm";
 const std::string kSheet = kMaps + "\\Lots-BNF\\Lot1504\\F001";
 
-struct Load {
+// A load of the library whose map folder holds sheet 1.
+struct Load : ut::TestWindow {
     Load() {
-        Unit1 = {};
-        platform.Registry.SetValue(kMapKey, "dossier", RegType::String, kMaps);
+        platform.Registry.SetValue(kMapFolderPath, quendral::kMapFolderValue, RegType::String, kMaps);
         platform.Files.Folders.insert(kSheet);
         for (const char* tile : {"1-0-0.jpg", "1-1-0.jpg"}) platform.Files.Files[kSheet + "\\" + tile] = "jpeg";
     }
-    ~Load() { Unit1 = {}; }
-    // One window of the load, worked by the script.
-    void Run(const std::function<void(TForm1&)>& script) {
-        platform.Windowing.User = [&](tk::TForm& form) { script(static_cast<TForm1&>(form)); };
-        InitStartDll();
-    }
-    // A button pressed as the window's message loop runs it.
-    static void Press(tk::TButton* button) { tk::Application().Guarded([button] { button->UserClick(); }); }
     std::vector<std::string> FilesOutside(const std::string& folder) const {
         std::vector<std::string> outside;
         for (const auto& [path, bytes] : platform.Files.Files)
             if (path.rfind(folder + "\\", 0) != 0) outside.push_back(path);
         return outside;
     }
-
-    tk::MemoryPlatform platform;
 };
 
 TEST(Faults, PageFileFaultIsReportedAndTheNextPressWritesThePage) {
@@ -69,11 +57,11 @@ TEST(Faults, PageFileFaultIsReportedAndTheNextPressWritesThePage) {
                 auto* pressed = dynamic_cast<tk::TButton*>(form.FindComponent(button));
                 c.spoil(load.platform.Files);
                 Load::Press(pressed);
-                EXPECT_EQ(load.platform.Windowing.ErrorBoxes, std::vector<std::string>{c.message});
+                EXPECT_EQ(load.Boxes(), std::vector<std::string>{c.message});
                 EXPECT_TRUE(load.platform.Browser.Navigations.empty());
                 c.mend(load.platform.Files);
                 Load::Press(pressed);
-                EXPECT_EQ(load.platform.Windowing.ErrorBoxes.size(), 1u);
+                EXPECT_EQ(load.Boxes().size(), 1u);
                 EXPECT_EQ(load.platform.Browser.Navigations.size(), 1u);
                 const bool tiles = std::string(button) == "BtAffiche";
                 EXPECT_EQ(load.platform.Files.Files[kPage].substr(0, 6), tiles ? "<BODY>" : "<html>");
@@ -90,13 +78,16 @@ TEST(Faults, MapFolderSettingChangedBetweenTwoWindows) {
         std::function<void(tk::MemoryRegistry&)> change;
         std::string mapFolder, dirCartes;
     } cases[] = {
-        {"another folder", [&](tk::MemoryRegistry& r) { r.SetValue(kMapKey, "dossier", RegType::String, second); },
+        {"another folder",
+         [&](tk::MemoryRegistry& r) {
+             r.SetValue(kMapFolderPath, quendral::kMapFolderValue, RegType::String, second);
+         },
          second, second},
         {"the key removed", [](tk::MemoryRegistry& r) { r = tk::MemoryRegistry(); }, kMaps, "C:"},
         {"the value removed",
          [](tk::MemoryRegistry& r) {
              r = tk::MemoryRegistry();
-             r.AddKey(kMapKey);
+             r.AddKey(kMapFolderPath);
          },
          "", ""},
     };
@@ -111,7 +102,7 @@ TEST(Faults, MapFolderSettingChangedBetweenTwoWindows) {
             load.platform.Files.Files.erase(kPage);
             Load::Press(form.BtInstallCarte);
         });
-        EXPECT_TRUE(load.platform.Windowing.ErrorBoxes.empty());
+        EXPECT_TRUE(load.Boxes().empty());
         EXPECT_EQ(load.platform.Files.Files.count(c.mapFolder + "\\Document.htm"), 1u);
     }
 }

@@ -1,11 +1,11 @@
 #include "toolkit/jpeg_decode.h"
 
+#include "test_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,12 +16,8 @@ using tk::DecodeJpeg;
 using tk::JpegError;
 
 std::vector<uint8_t> ReadTestFile(const std::string& name) {
-    const std::string path = std::string(TEST_DATA_DIR) + "/" + name;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ADD_FAILURE() << "cannot open " << path;
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = ut::FileBytes(std::string(TEST_DATA_DIR) + "/" + name);
+    return {bytes.begin(), bytes.end()};
 }
 
 DecodedImage DecodeTestFile(const std::string& name) {

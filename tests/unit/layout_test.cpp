@@ -2,34 +2,24 @@
 // the looks that carry meaning, the placement when it grows, and the
 // handlers of the coordinate edits.
 #include "plugin/layout.h"
-#include "plugin/unit1.h"
-#include "toolkit/memory/memory_platform.h"
+#include "test_files.h"
+#include "test_window.h"
 #include "toolkit/skin.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-using quendral::TForm1;
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class MainWindow : public ::testing::Test {
+class MainWindow : public ::testing::Test, protected ut::TestWindow {
 protected:
     MainWindow() {
-        platform.Resources.RawData["BANNER"] = ReadFile(TEST_DATA_DIR "/../../res/banner/banner.jpg");
-        form = std::make_unique<TForm1>(nullptr);
+        platform.Resources.RawData["BANNER"] = ut::ResourceFile("banner/banner.jpg");
+        Open();
     }
     tk::TControl& Control(const std::string& name) const {
         auto* c = dynamic_cast<tk::TControl*>(form->FindComponent(name));
@@ -44,9 +34,6 @@ protected:
                 if (test(*c)) names.push_back(row.name);
         return names;
     }
-
-    tk::MemoryPlatform platform;
-    std::unique_ptr<TForm1> form;
 };
 
 TEST_F(MainWindow, EveryComponentOnceAfterItsParent) {

@@ -1,8 +1,7 @@
 // The library's outer shell on the in-memory back ends: module state at
 // load, the run of one window, the error report.
 #include "plugin/defobjet.h"
-#include "plugin/unit1.h"
-#include "toolkit/memory/memory_platform.h"
+#include "test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -32,21 +31,21 @@ TEST(Exports, TitleAndReturnCode) {
 }
 
 TEST(InitStartDll, EachRunShowsAFreshWindowAndFreesIt) {
-    tk::MemoryPlatform platform;
+    ut::TestWindow load;
     int runs = 0;
-    platform.Windowing.User = [&](tk::TForm& form) {
+    const auto script = [&](quendral::TForm1& form) {
         ++runs;
         EXPECT_EQ(form.Text(), "Cartes de Quendral BNF/Gallica");
         EXPECT_EQ(form.Owner(), &tk::Application());
         EXPECT_EQ(form.Width(), 742);
         EXPECT_EQ(form.Height(), 551);
-        static_cast<quendral::TForm1&>(form).BtClose->UserClick();
+        form.BtClose->UserClick();
     };
-    InitStartDll();
-    InitStartDll();
+    load.Run(script);
+    load.Run(script);
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(tk::Application().ComponentCount(), 0) << "no window outlives its run";
-    EXPECT_TRUE(platform.Windowing.ErrorBoxes.empty());
+    EXPECT_TRUE(load.Boxes().empty());
 }
 
 TEST(ErrorBox, FullStopAddedAfterCharactersThatSortAfterIt) {

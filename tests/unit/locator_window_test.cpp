@@ -1,11 +1,9 @@
 // The sheet locator through the window: places typed into the edits and
 // "Sélectionner cette carte" pressed, with the texts, the sheet grid, the
 // list and the bounds that result.
-#include "plugin/unit1.h"
-
 #include "core/catalogue.h"
 #include "core/convert.h"
-#include "toolkit/memory/memory_platform.h"
+#include "test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -36,19 +34,15 @@ std::string Exact(long double value) {
     return s;
 }
 
-class LocatorWindow : public ::testing::Test {
+class LocatorWindow : public ::testing::Test, protected ut::TestWindow {
 protected:
-    LocatorWindow() { Unit1 = {}; }
-    ~LocatorWindow() override { Unit1 = {}; }
+    LocatorWindow() { Open(); }
 
     void Type(const std::string& latitude, const std::string& longitude) {
         form->EditLat->UserEdit(latitude);
         form->EditLong->UserEdit(longitude);
     }
-    // The click as the window's message loop runs it, errors reported.
-    void Press() {
-        tk::Application().Guarded([&] { form->BtSelectCarte->UserClick(); });
-    }
+    void Press() { TestWindow::Press(form->BtSelectCarte); }
     tk::TSpeedButton* Button(const std::string& sheet) const {
         return dynamic_cast<tk::TSpeedButton*>(form->FindComponent("s" + sheet));
     }
@@ -67,10 +61,6 @@ protected:
         }
         return shown;
     }
-    const std::vector<std::string>& Boxes() const { return platform.Windowing.ErrorBoxes; }
-
-    tk::MemoryPlatform platform;
-    std::unique_ptr<quendral::TForm1> form = std::make_unique<quendral::TForm1>(nullptr);
 };
 
 TEST_F(LocatorWindow, PlacesGiveTheirSheet) {

@@ -1,14 +1,11 @@
 // The map folder page on the in-memory registry and shell: the chooser shown
 // and closed, the folder last clicked, and what "OK" stores, shows and
 // reports over each state of the registry.
-#include "plugin/unit1.h"
-
-#include "toolkit/memory/memory_platform.h"
+#include "test_window.h"
 #include "toolkit/shell_controls.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,36 +13,29 @@ namespace {
 
 using quendral::Unit1;
 using tk::RegType;
+using ut::kMapFolderPath;
 
-const char kKey[] = "Software\\Quendralscope";
 const std::string kFormer = "D:\\Anciennes cartes";
 const std::string kMaps = "C:\\Cartes";
 const std::string kDesktop = "C:\\Documents and Settings\\Utilisateur\\Bureau";
 const std::string kDocuments = "C:\\Documents and Settings\\Utilisateur\\Mes documents";
 const std::vector<std::string> kMapsNames = {"Poste de travail", "Disque local (C:)", "Cartes"};
 
+void StoreFormer(tk::MemoryPlatform& p) {
+    p.Registry.SetValue(kMapFolderPath, quendral::kMapFolderValue, RegType::String, kFormer);
+}
+
 // A window of a load whose earlier window left kFormer as the map folder,
 // with C:\Cartes in the shell and whatever the set-up adds before the
 // window is built.
-struct Window {
+struct Window : ut::TestWindow {
     explicit Window(void (*setUp)(tk::MemoryPlatform&) = nullptr) {
-        Unit1 = {};
         Unit1.MapFolder = kFormer;
         platform.Shell.AddFolder("C:\\", "Cartes");
         if (setUp) setUp(platform);
-        form = std::make_unique<quendral::TForm1>(nullptr);
-        form->DirCartes->SetCaption(kFormer);
-    }
-    ~Window() {
-        form.reset();
-        Unit1 = {};
+        Open().DirCartes->SetCaption(kFormer);
     }
 
-    // A button pressed as the window's message loop runs it: an error ends
-    // in the error box.
-    void Press(tk::TButton* button) {
-        tk::Application().Guarded([button] { button->UserClick(); });
-    }
     tk::TShellTreeView& Tree() { return *form->ShellTreeView1; }
     // The tree's folder under the names below the desktop, expanded down to it.
     tk::TShellTreeNode* Node(const std::vector<std::string>& names) {
@@ -65,17 +55,16 @@ struct Window {
         Press(form->BtChange);
         Tree().UserMouseClick(tk::TMouseButton::Left, Node(names));
     }
-    const tk::RegValue* Stored() const { return platform.Registry.Value(kKey, "dossier"); }
+    const tk::RegValue* Stored() const {
+        return platform.Registry.Value(kMapFolderPath, quendral::kMapFolderValue);
+    }
     std::string StoredText() const { return Stored() ? Stored()->Data : "(none)"; }
     bool ChooserShown() const {
         EXPECT_NE(form->PanelSelectDossier->Visible(), form->PanelChangeDossier->Visible()) << "one panel at a time";
         return form->PanelSelectDossier->Visible();
     }
-    const std::vector<std::string>& Boxes() const { return platform.Windowing.ErrorBoxes; }
 
-    tk::MemoryPlatform platform;
     tk::MemoryRegistry& registry = platform.Registry;
-    std::unique_ptr<quendral::TForm1> form;
 };
 
 TEST(MapFolder, OkOverEachStateOfTheRegistry) {
@@ -89,24 +78,22 @@ TEST(MapFolder, OkOverEachStateOfTheRegistry) {
         bool chooserShown;
     } cases[] = {
         {"key missing", nullptr, "", "C:\\Cartes", "C:\\Cartes", "C:\\Cartes", false},
-        {"key holding another folder",
-         [](tk::MemoryPlatform& p) { p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer); }, "",
-         "C:\\Cartes", "C:\\Cartes", "C:\\Cartes", false},
+        {"key holding another folder", StoreFormer, "", "C:\\Cartes", "C:\\Cartes", "C:\\Cartes", false},
         {"no key can be created under Software", [](tk::MemoryPlatform& p) { p.Registry.DenySubkeys("Software"); },
          "Echec à la création de la clé Software\\Quendralscope\\.", "(none)", kFormer.c_str(), kFormer.c_str(),
          true},
         {"key that opens for reading only",
          [](tk::MemoryPlatform& p) {
-             p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer);
-             p.Registry.DenyReadWrite(kKey);
+             StoreFormer(p);
+             p.Registry.DenyReadWrite(kMapFolderPath);
          },
          "Echec à la création de la clé Software\\Quendralscope\\.", kFormer.c_str(), kFormer.c_str(),
          kFormer.c_str(), true},
         // The chosen folder is already the map folder when its write fails.
         {"key whose values cannot be set",
          [](tk::MemoryPlatform& p) {
-             p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer);
-             p.Registry.DenyWrites(kKey);
+             StoreFormer(p);
+             p.Registry.DenyWrites(kMapFolderPath);
          },
          "Echec à la définition des données pour 'dossier'", kFormer.c_str(), "C:\\Cartes", kFormer.c_str(), true},
     };
@@ -132,7 +119,7 @@ TEST(MapFolder, OkOverEachStateOfTheRegistry) {
 // cannot hold; stored, it would name no folder, or a look-alike.
 TEST(MapFolder, OkRefusesAFolderWhosePathWindows1252CannotHold) {
     Window w([](tk::MemoryPlatform& p) {
-        p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer);
+        StoreFormer(p);
         p.Shell.Inexact.insert(p.Shell.AddFolder("C:\\Cartes", "?\xF3" "d?"));
     });
     const int requests = w.registry.ChangeRequests;
@@ -209,7 +196,7 @@ TEST(MapFolder, ARightClickMovesNeitherTheSelectionNorTheLabel) {
 }
 
 TEST(MapFolder, FermerChangesNothingAndChangerShowsTheChooserAsItWasLeft) {
-    Window w([](tk::MemoryPlatform& p) { p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer); });
+    Window w(StoreFormer);
     w.OpenChooserAndClick(kMapsNames);
     w.Press(w.form->BtExit);
     EXPECT_FALSE(w.ChooserShown());
@@ -242,7 +229,7 @@ TEST(MapFolder, OkTwiceWritesTheSameValueAgain) {
 
 TEST(MapFolder, WithNoFolderSelectedTheEmptyTextIsStored) {
     Window w([](tk::MemoryPlatform& p) {
-        p.Registry.SetValue(kKey, "dossier", RegType::String, kFormer);
+        StoreFormer(p);
         p.Shell.NoDesktop = true;
     });
     w.Press(w.form->BtChange);
@@ -260,10 +247,9 @@ TEST(MapFolder, TheNextWindowReadsTheStoredFolderAtStartUp) {
     w.Press(w.form->BtOKChange);
     w.form.reset();
     Unit1 = {};
-    quendral::TForm1 next(nullptr);
-    next.RunCreateHandler();
+    w.Open().RunCreateHandler();
     EXPECT_EQ(Unit1.MapFolder, kMaps);
-    EXPECT_EQ(next.DirCartes->Caption(), kMaps);
+    EXPECT_EQ(w.form->DirCartes->Caption(), kMaps);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@ namespace {
 
 const std::string kArchive = "http://www.example.org/download/Quendralscope.zip";
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const auto& line : lines) text += line + "\n";
-    return text;
+// The lines of a text whose every line ends with a line feed.
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
 }
 
 TEST(HelpPage, WholeTextByteForByte) {
@@ -72,7 +74,7 @@ TEST(HelpPage, WholeTextByteForByte) {
 </body>
 </html>
 )";
-    EXPECT_EQ(Joined(core::HelpPageLines(kArchive)), expected);
+    EXPECT_EQ(core::HelpPageLines(kArchive), LinesOf(expected));
 }
 
 TEST(HelpPage, LinesThatAreEasyToGetWrong) {

@@ -2,8 +2,8 @@
 // where the browser is sent, the address bar, the page shown, the cursor,
 // the progress bar and the error box.
 #include "core/pages.h"
-#include "plugin/unit1.h"
-#include "toolkit/memory/memory_platform.h"
+#include "page_lines.h"
+#include "test_window.h"
 #include "toolkit/web_browser.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 
 namespace {
 
-using quendral::TForm1;
 using quendral::Unit1;
+using tests::Joined;
 using Navigation = tk::MemoryBrowser::Navigation;
 
 const std::string kMaps = "C:\\Cartes";
@@ -23,36 +23,19 @@ const std::string kSheet1Folder = "C:\\Cartes\\Lots-BNF\\Lot1504\\F001";
 const std::string kTitle1 = "Carte de Quendral n° 1";
 const std::vector<tk::TCursor> kHandThenDefault = {tk::crHandPoint, tk::crDefault};
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) bytes += line + "\r\n";
-    return bytes;
-}
-
 const std::string kHelpPage = Joined(core::HelpPageLines(QUENDRAL_SITE "/download/Quendralscope.zip"));
 
-// A new window over its own in-memory platform, with the module state of a
-// freshly loaded library.
-struct Window {
-    struct FreshModuleState {
-        FreshModuleState() { Unit1 = {}; }
-        ~FreshModuleState() { Unit1 = {}; }
-    } state;
-    tk::MemoryPlatform platform;
-    TForm1 form{nullptr};
+// A new window, its buttons pressed by name.
+struct Window : ut::TestWindow {
+    Window() { Open(); }
 
-    tk::TButton* Button(const char* name) { return dynamic_cast<tk::TButton*>(form.FindComponent(name)); }
-    // A button pressed as the window's message loop runs it: an error ends
-    // in the error box.
-    void Press(const char* name) {
-        tk::TButton* button = Button(name);
-        tk::Application().Guarded([button] { button->UserClick(); });
-    }
+    tk::TButton* Button(const char* name) { return dynamic_cast<tk::TButton*>(form->FindComponent(name)); }
+    void Press(const char* name) { TestWindow::Press(Button(name)); }
     void SheetOneSelected() {
         Unit1.CurrentSheet = "1";
-        form.TextTitre->SetCaption(kTitle1);
+        form->TextTitre->SetCaption(kTitle1);
     }
-    // The folder of sheet 1 with the worked example's tiles.
+    // The folder of sheet 1 with two by two tiles of level 3 and one of level 4.
     void SheetOneDownloaded() {
         platform.Files.Folders.insert(kSheet1Folder);
         for (const char* tile : {"3-0-0.jpg", "3-1-0.jpg", "3-0-1.jpg", "3-1-1.jpg", "4-0-0.jpg"})
@@ -62,12 +45,11 @@ struct Window {
     bool HasFile(const std::string& path) const { return platform.Files.Files.count(path) != 0; }
     const std::vector<Navigation>& Navigations() const { return platform.Browser.Navigations; }
     const std::vector<tk::TCursor>& Cursors() const { return platform.Windowing.Cursors; }
-    const std::vector<std::string>& ErrorBoxes() const { return platform.Windowing.ErrorBoxes; }
 };
 
 std::vector<Navigation> To(const std::wstring& address) { return {{"WebBrowser1", address}}; }
 
-const std::string kWorkedExamplePage = Joined({
+const std::string kTwoByTwoPage = Joined({
     "<BODY><NOBR><IMG ",
     "src=\"C:\\Cartes\\Lots-BNF\\Lot1504\\F001\\3-0-0.jpg\"><IMG ",
     "src=\"C:\\Cartes\\Lots-BNF\\Lot1504\\F001\\3-1-0.jpg\"></NOBR><BR><NOBR><IMG ",
@@ -96,10 +78,10 @@ TEST(PagesWindow, ProgressReportsDriveTheBar) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Window w;
-        for (const Report& r : c.reports) w.form.WebBrowser1->BrowserProgressChange(r.progress, r.progressMax);
-        EXPECT_EQ(w.form.ProgressBar1->Max(), c.max);
-        EXPECT_EQ(w.form.ProgressBar1->Position(), c.position);
-        EXPECT_EQ(w.form.ProgressBar1->Min(), 0);
+        for (const Report& r : c.reports) w.form->WebBrowser1->BrowserProgressChange(r.progress, r.progressMax);
+        EXPECT_EQ(w.form->ProgressBar1->Max(), c.max);
+        EXPECT_EQ(w.form->ProgressBar1->Position(), c.position);
+        EXPECT_EQ(w.form->ProgressBar1->Min(), 0);
     }
 }
 
@@ -117,22 +99,22 @@ TEST(PagesWindow, InstallHelpIsWrittenToTheMapFolderAndShown) {
         SCOPED_TRACE(c.pageFile);
         Window w;
         Unit1.MapFolder = c.mapFolder;
-        w.form.BarreAdresse->SetText("earlier text");
-        w.form.BtInstallCarte->UserClick();
-        EXPECT_EQ(w.form.Classeur->ActivePageIndex(), 1);
+        w.form->BarreAdresse->SetText("earlier text");
+        w.form->BtInstallCarte->UserClick();
+        EXPECT_EQ(w.form->Classeur->ActivePageIndex(), 1);
         ASSERT_TRUE(w.HasFile(c.pageFile));
         EXPECT_EQ(w.File(c.pageFile), kHelpPage);
         EXPECT_EQ(w.Navigations(), To(c.address));
         EXPECT_EQ(w.Cursors(), kHandThenDefault);
-        EXPECT_EQ(w.form.BarreAdresse->Text(), "earlier text");
-        EXPECT_TRUE(w.ErrorBoxes().empty());
+        EXPECT_EQ(w.form->BarreAdresse->Text(), "earlier text");
+        EXPECT_TRUE(w.Boxes().empty());
     }
 }
 
 TEST(PagesWindow, HelpPageBytes) {
     Window w;
     Unit1.MapFolder = kMaps;
-    w.form.BtInstallCarte->UserClick();
+    w.form->BtInstallCarte->UserClick();
     const std::string& page = w.File(kPage);
     std::size_t lines = 0;
     for (std::size_t i = 0; i < page.size(); ++i)
@@ -151,11 +133,11 @@ TEST(PagesWindow, HelpPageBytes) {
 TEST(PagesWindow, HelpShownTwiceWritesTheSameBytesAndNavigatesAgain) {
     Window w;
     Unit1.MapFolder = kMaps;
-    w.form.BtInstallCarte->UserClick();
-    w.form.BtInstallCarte->UserClick();
+    w.form->BtInstallCarte->UserClick();
+    w.form->BtInstallCarte->UserClick();
     EXPECT_EQ(w.File(kPage), kHelpPage);
     EXPECT_EQ(w.Navigations().size(), 2u);
-    EXPECT_EQ(w.form.MemoHtml->Lines().Count(), 54);
+    EXPECT_EQ(w.form->MemoHtml->Lines().Count(), 54);
 }
 
 TEST(PagesWindow, TilePageFromEitherButton) {
@@ -169,20 +151,20 @@ TEST(PagesWindow, TilePageFromEitherButton) {
 
         w.Button(button)->UserClick();
 
-        EXPECT_EQ(w.form.Classeur->ActivePageIndex(), 1);
+        EXPECT_EQ(w.form->Classeur->ActivePageIndex(), 1);
         EXPECT_EQ(w.Cursors(), kHandThenDefault);
         EXPECT_EQ(Unit1.SheetDocumentId, "1504");
         EXPECT_EQ(Unit1.SheetFolder, kSheet1Folder);
-        EXPECT_EQ(w.form.BarreAdresse->Text(), kTitle1);
-        EXPECT_EQ(w.File(kPage), kWorkedExamplePage);
-        EXPECT_EQ(w.form.MemoHtml->Lines().Count(), 5);
+        EXPECT_EQ(w.form->BarreAdresse->Text(), kTitle1);
+        EXPECT_EQ(w.File(kPage), kTwoByTwoPage);
+        EXPECT_EQ(w.form->MemoHtml->Lines().Count(), 5);
         EXPECT_EQ(w.Navigations(), To(L"C:\\Cartes\\Document.htm"));
         // The old page is tested for first, then the tiles by name alone.
         const auto& tests = w.platform.Files.FileTests;
         ASSERT_FALSE(tests.empty());
         EXPECT_EQ(tests.front(), kPage);
         EXPECT_EQ(tests.size(), 1u + 53u);
-        EXPECT_TRUE(w.ErrorBoxes().empty());
+        EXPECT_TRUE(w.Boxes().empty());
     }
 }
 
@@ -195,7 +177,7 @@ TEST(PagesWindow, OldPageFileIsDeletedBeforeTheNewOneIsWritten) {
     w.platform.Files.Uncreatable.insert(kPage);
     w.Press("BtAffiche");
     EXPECT_FALSE(w.HasFile(kPage));
-    EXPECT_EQ(w.ErrorBoxes(), std::vector<std::string>{"Impossible de créer le fichier C:\\Cartes\\Document.htm."});
+    EXPECT_EQ(w.Boxes(), std::vector<std::string>{"Impossible de créer le fichier C:\\Cartes\\Document.htm."});
 }
 
 TEST(PagesWindow, MissingSheetFolderShowsTheHelpPage) {
@@ -210,13 +192,13 @@ TEST(PagesWindow, MissingSheetFolderShowsTheHelpPage) {
         Window w;
         Unit1.MapFolder = c.mapFolder;
         w.SheetOneSelected();
-        w.form.BarreAdresse->SetText("earlier text");
-        w.form.BtAffiche->UserClick();
+        w.form->BarreAdresse->SetText("earlier text");
+        w.form->BtAffiche->UserClick();
         EXPECT_EQ(Unit1.SheetFolder, c.sheetFolder) << "set although the folder is missing";
         EXPECT_EQ(w.File(c.pageFile), kHelpPage);
         EXPECT_EQ(w.Navigations(), To(tk::WideString(c.pageFile)));
-        EXPECT_EQ(w.form.BarreAdresse->Text(), "earlier text");
-        EXPECT_EQ(w.form.Classeur->ActivePageIndex(), 1);
+        EXPECT_EQ(w.form->BarreAdresse->Text(), "earlier text");
+        EXPECT_EQ(w.form->Classeur->ActivePageIndex(), 1);
         ASSERT_FALSE(w.Cursors().empty());
         EXPECT_EQ(w.Cursors().front(), tk::crHandPoint);
         EXPECT_EQ(w.Cursors().back(), tk::crDefault);
@@ -229,16 +211,16 @@ TEST(PagesWindow, SheetWithoutDocumentNumberNeverShowsTheLastSheetsTiles) {
     Unit1.MapFolder = kMaps;
     w.SheetOneSelected();
     w.SheetOneDownloaded();
-    w.form.BtAffiche->UserClick();
-    ASSERT_EQ(w.File(kPage), kWorkedExamplePage);
+    w.form->BtAffiche->UserClick();
+    ASSERT_EQ(w.File(kPage), kTwoByTwoPage);
     for (const char* sheet : {"160", "0"}) {
         SCOPED_TRACE(sheet);
         Unit1.CurrentSheet = sheet;
-        w.form.TextTitre->SetCaption(std::string("Carte de Quendral n° ") + sheet);
-        w.form.BtAffiche->UserClick();
+        w.form->TextTitre->SetCaption(std::string("Carte de Quendral n° ") + sheet);
+        w.form->BtAffiche->UserClick();
         EXPECT_EQ(w.File(kPage), kHelpPage);
         EXPECT_EQ(Unit1.SheetDocumentId, "1504") << "left as it was";
-        EXPECT_EQ(w.form.BarreAdresse->Text(), kTitle1) << "the help page leaves the address bar";
+        EXPECT_EQ(w.form->BarreAdresse->Text(), kTitle1) << "the help page leaves the address bar";
         EXPECT_EQ(w.Cursors().back(), tk::crDefault);
     }
 }
@@ -252,16 +234,16 @@ TEST(PagesWindow, SheetNumberThatIsNoIntegerChangesNothing) {
         Unit1.SheetFolder = "earlier folder";
         w.SheetOneDownloaded();
         w.File(kPage) = "an older page";
-        w.form.BarreAdresse->SetText("earlier text");
-        w.form.MemoHtml->Add("earlier line");
+        w.form->BarreAdresse->SetText("earlier text");
+        w.form->MemoHtml->Add("earlier line");
         w.Press("BtAffiche");
-        EXPECT_EQ(w.ErrorBoxes(),
+        EXPECT_EQ(w.Boxes(),
                   std::vector<std::string>{"'" + std::string(sheet) + "' n'est pas une valeur entière correcte."});
-        EXPECT_EQ(w.form.Classeur->ActivePageIndex(), 1) << "the browser page is shown first";
+        EXPECT_EQ(w.form->Classeur->ActivePageIndex(), 1) << "the browser page is shown first";
         EXPECT_EQ(w.File(kPage), "an older page");
         EXPECT_EQ(Unit1.SheetFolder, "earlier folder");
-        EXPECT_EQ(w.form.BarreAdresse->Text(), "earlier text");
-        EXPECT_EQ(w.form.MemoHtml->Lines().Lines(), std::vector<std::string>{"earlier line"});
+        EXPECT_EQ(w.form->BarreAdresse->Text(), "earlier text");
+        EXPECT_EQ(w.form->MemoHtml->Lines().Lines(), std::vector<std::string>{"earlier line"});
         EXPECT_TRUE(w.Navigations().empty());
         EXPECT_EQ(w.Cursors(), kHandThenDefault);
     }
@@ -293,18 +275,18 @@ TEST(PagesWindow, PageFileErrorsAreReportedAndTheBrowserIsNotSent) {
         // The browser page shows the home page; the user is back on the first page.
         w.Press("BtSite");
         w.platform.Browser.Navigations.clear();
-        w.form.Classeur->SetActivePageIndex(0);
+        w.form->Classeur->SetActivePageIndex(0);
         if (c.fault == Fault::ReadOnlyFolder) w.platform.Files.Uncreatable.insert(kPage);
         if (c.fault == Fault::DiskFull) w.platform.Files.FreeSpace = 10;
 
         w.Press(c.button);
 
-        EXPECT_EQ(w.ErrorBoxes(), std::vector<std::string>{c.message});
+        EXPECT_EQ(w.Boxes(), std::vector<std::string>{c.message});
         EXPECT_TRUE(w.Navigations().empty()) << "the browser keeps the page it showed";
-        EXPECT_EQ(w.form.Classeur->ActivePageIndex(), 1) << "the browser page stays selected";
-        EXPECT_EQ(w.form.BarreAdresse->Text(), c.addressBar);
+        EXPECT_EQ(w.form->Classeur->ActivePageIndex(), 1) << "the browser page stays selected";
+        EXPECT_EQ(w.form->BarreAdresse->Text(), c.addressBar);
         EXPECT_EQ(w.Cursors(), kHandThenDefault);
-        EXPECT_GT(w.form.MemoHtml->Lines().Count(), 1) << "the buffer keeps the new lines";
+        EXPECT_GT(w.form->MemoHtml->Lines().Count(), 1) << "the buffer keeps the new lines";
         if (c.fault == Fault::DiskFull) {
             EXPECT_EQ(w.File(kPage).size(), 10u) << "what was written stays";
         }
@@ -318,7 +300,7 @@ TEST(PagesWindow, UnopenablePageFileKeepsItsContent) {
     w.platform.Files.Uncreatable.insert(kPage);
     w.Press("BtInstallCarte");
     EXPECT_EQ(w.File(kPage), "an older page");
-    EXPECT_EQ(w.ErrorBoxes().size(), 1u);
+    EXPECT_EQ(w.Boxes().size(), 1u);
 }
 
 TEST(PagesWindow, RefusedNavigationIsReportedWithTheCursorBack) {
@@ -326,7 +308,7 @@ TEST(PagesWindow, RefusedNavigationIsReportedWithTheCursorBack) {
     Unit1.MapFolder = kMaps;
     w.platform.Browser.Refusal = "Navigation refusée";
     w.Press("BtInstallCarte");
-    EXPECT_EQ(w.ErrorBoxes(), std::vector<std::string>{"Navigation refusée."});
+    EXPECT_EQ(w.Boxes(), std::vector<std::string>{"Navigation refusée."});
     EXPECT_EQ(w.Cursors(), kHandThenDefault);
     EXPECT_EQ(w.File(kPage), kHelpPage) << "written before the request";
 }
@@ -343,16 +325,16 @@ TEST(PagesWindow, LinkButtonsSetTheAddressBarAndNavigate) {
         SCOPED_TRACE(c.button);
         Window w;
         Unit1.MapFolder = kMaps;
-        w.form.BtInstallCarte->UserClick();
-        w.form.Classeur->SetActivePageIndex(2);
+        w.form->BtInstallCarte->UserClick();
+        w.form->Classeur->SetActivePageIndex(2);
         w.platform.Windowing.Cursors.clear();
         w.platform.Browser.Navigations.clear();
 
         w.Button(c.button)->UserClick();
 
-        EXPECT_EQ(w.form.BarreAdresse->Text(), c.address);
+        EXPECT_EQ(w.form->BarreAdresse->Text(), c.address);
         EXPECT_EQ(w.Navigations(), To(tk::WideString(c.address)));
-        EXPECT_EQ(w.form.Classeur->ActivePageIndex(), 2) << "no page is selected";
+        EXPECT_EQ(w.form->Classeur->ActivePageIndex(), 2) << "no page is selected";
         EXPECT_TRUE(w.Cursors().empty());
         EXPECT_EQ(w.File(kPage), kHelpPage) << "the page file stays";
     }

@@ -1,8 +1,7 @@
 // End states of the selection: the current sheet, the title, the list and
 // the sheet buttons after the user's clicks and choices.
 #include "core/sheet_buttons.h"
-#include "plugin/unit1.h"
-#include "toolkit/memory/memory_platform.h"
+#include "test_window.h"
 
 #include <gtest/gtest.h>
 
@@ -79,15 +78,10 @@ void ExpectState(TForm1& form, const EndState& want) {
 }
 
 // Each test starts with no sheet current, as a freshly loaded library.
-class Selection : public testing::Test {
-protected:
-    void SetUp() override { Unit1.CurrentSheet.clear(); }
-    void TearDown() override { Unit1.CurrentSheet.clear(); }
-    tk::MemoryPlatform platform;
-};
+class Selection : public testing::Test, protected ut::TestWindow {};
 
 TEST_F(Selection, CreatedWithSheetOnePressedAndNoSheetCurrent) {
-    TForm1 form(nullptr);
+    TForm1& form = Open();
     ExpectState(form, {"", "Carte de Quendral n° 1", 0, "Carte 1 : Paris", {"s1"}, {}});
 }
 
@@ -129,14 +123,14 @@ TEST_F(Selection, EndStatesOfClicksListChoicesAndEdits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Unit1.CurrentSheet.clear();
-        TForm1 form(nullptr);
+        TForm1& form = Open();
         for (const Step& step : c.steps) step(form);
         ExpectState(form, c.want);
     }
 }
 
 TEST_F(Selection, TheButtonInRowEightColumnThreeIsSheet158s) {
-    TForm1 form(nullptr);
+    TForm1& form = Open();
     tk::TSpeedButton* inCell = ButtonInCell(form, 8, 3);
     ASSERT_NE(inCell, nullptr);
     inCell->UserClick();

@@ -1,14 +1,11 @@
 #include "core/sheet_buttons.h"
-#include "plugin/unit1.h"
+#include "test_files.h"
+#include "test_window.h"
 #include "toolkit/dib_decode.h"
-#include "toolkit/memory/memory_platform.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -17,8 +14,8 @@ tk::TSpeedButton* SheetButton(const tk::TForm& form, const std::string& name) {
 }
 
 TEST(SheetGrid, ButtonsStandOnPanel35AsTheTableSays) {
-    tk::MemoryPlatform platform;
-    quendral::TForm1 form(nullptr);
+    ut::TestWindow w;
+    const quendral::TForm1& form = w.Open();
     const tk::TComponent* panel35 = form.FindComponent("Panel35");
     ASSERT_NE(panel35, nullptr);
     for (const core::SheetButtonEntry& entry : core::SheetButtons()) {
@@ -47,29 +44,27 @@ TEST(SheetGrid, ButtonsStandOnPanel35AsTheTableSays) {
 
 // A glyph file as the resource compiler keeps it: without its file header.
 tk::TBitmap ReadGlyphFile(const std::string& name) {
-    const std::string path = std::string(GLYPHS_DIR) + "/" + name + ".bmp";
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string file = ut::ResourceFile("glyphs/" + name + ".bmp");
     constexpr std::size_t kFileHeader = 14;
-    if (file.size() < kFileHeader || file[0] != 'B' || file[1] != 'M') {
-        ADD_FAILURE() << "no bitmap file at " << path;
+    if (file.size() < kFileHeader || file.compare(0, 2, "BM") != 0) {
+        ADD_FAILURE() << "no bitmap file for " << name;
         return {};
     }
-    return tk::DecodeDib(file.data() + kFileHeader, file.size() - kFileHeader);
+    return tk::DecodeDib(reinterpret_cast<const std::uint8_t*>(file.data()) + kFileHeader, file.size() - kFileHeader);
 }
 
 TEST(SheetGrid, EachButtonShowsTheGlyphNamedAfterItOfTheTablesSize) {
-    tk::MemoryPlatform platform;
+    ut::TestWindow w;
     for (const core::SheetButtonEntry& entry : core::SheetButtons())
-        platform.Resources.Bitmaps[entry.name] = ReadGlyphFile(entry.name);
-    quendral::TForm1 form(nullptr);
+        w.platform.Resources.Bitmaps[entry.name] = ReadGlyphFile(entry.name);
+    const quendral::TForm1& form = w.Open();
     for (const core::SheetButtonEntry& entry : core::SheetButtons()) {
         SCOPED_TRACE(entry.name);
         tk::TSpeedButton* b = SheetButton(form, entry.name);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->Glyph.Width, entry.glyphWidth);
         EXPECT_EQ(b->Glyph.Height, entry.glyphHeight);
-        EXPECT_EQ(b->Glyph.Bgra, platform.Resources.Bitmaps[entry.name].Bgra);
+        EXPECT_EQ(b->Glyph.Bgra, w.platform.Resources.Bitmaps[entry.name].Bgra);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/skin.h"
 
 #include "core/errors.h"
+#include "test_files.h"
 #include "toolkit/forms.h"
 #include "toolkit/memory/memory_platform.h"
 #include "toolkit/shell_controls.h"
@@ -10,20 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 namespace {
 
 using tk::RGBColor;
-
-std::string StoredSkin() {
-    std::ifstream in(TEST_DATA_DIR "/../../res/skins/SkinItem0.skin", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using ut::StoredSkin;
 
 const char kBlue[] = "QuendralSkin 1\nface=#102030\nfield=#405060\ntext=#A0B0C0\nfont=Verdana,12\n";
 

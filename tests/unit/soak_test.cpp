@@ -5,9 +5,7 @@
 // lost. Neither sees the Win32 back end, its memory or its objects
 // (windows, GDI objects, atoms, handles, COM references): the soak under
 // Wine counts those.
-#include "plugin/defobjet.h"
-#include "plugin/unit1.h"
-#include "toolkit/memory/memory_platform.h"
+#include "test_window.h"
 #include "toolkit/shell_controls.h"
 
 #include <gtest/gtest.h>
@@ -26,12 +24,12 @@ using tk::RegType;
 
 TEST(Soak, ManyWindowsOfOneLoadOnTheMainRoad) {
     ASSERT_NE(__sanitizer_get_current_allocated_bytes, nullptr) << "built without AddressSanitizer";
-    Unit1 = {};
-    tk::MemoryPlatform platform;
-    platform.Registry.SetValue("SOFTWARE\\Arbrelis\\Quendral", "LATITUDE", RegType::String, "48,85");
-    platform.Registry.SetValue("SOFTWARE\\Arbrelis\\Quendral", "LONGITUDE", RegType::String, "2,35");
-    platform.Registry.SetValue("SOFTWARE\\Arbrelis\\Quendral", "VILLE", RegType::String, "Paris");
-    platform.Registry.SetValue("Software\\Quendralscope", "dossier", RegType::String, "C:\\Cartes");
+    ut::TestWindow load;
+    tk::MemoryPlatform& platform = load.platform;
+    platform.Registry.SetValue(ut::kPlacePath, quendral::kLatitudeValue, RegType::String, "48,85");
+    platform.Registry.SetValue(ut::kPlacePath, quendral::kLongitudeValue, RegType::String, "2,35");
+    platform.Registry.SetValue(ut::kPlacePath, quendral::kTownValue, RegType::String, "Paris");
+    platform.Registry.SetValue(ut::kMapFolderPath, quendral::kMapFolderValue, RegType::String, "C:\\Cartes");
     platform.Shell.AddFolder("C:\\", "Cartes");
     const std::string sheet = "C:\\Cartes\\Lots-BNF\\Lot1504\\F001";
     platform.Files.Folders.insert(sheet);
@@ -39,8 +37,7 @@ TEST(Soak, ManyWindowsOfOneLoadOnTheMainRoad) {
         platform.Files.Files[sheet + "\\" + tile] = "jpeg";
 
     int roads = 0;
-    platform.Windowing.User = [&](tk::TForm& window) {
-        auto& form = static_cast<TForm1&>(window);
+    const auto road = [&](TForm1& form) {
         ASSERT_EQ(form.PanelNo->Caption(), " Carte estimée : n° 1");
         for (const char* name : {"s5", "s1"}) dynamic_cast<tk::TSpeedButton*>(form.FindComponent(name))->UserClick();
         ASSERT_EQ(Unit1.CurrentSheet, "1");
@@ -55,7 +52,7 @@ TEST(Soak, ManyWindowsOfOneLoadOnTheMainRoad) {
     };
     std::size_t first = 0;
     for (int i = 0; i < 100; ++i) {
-        InitStartDll();
+        load.Run(road);
         // What the back ends record of each window is the test's, not the window's.
         platform.Browser.Navigations.clear();
         platform.Files.FileTests.clear();
@@ -65,11 +62,10 @@ TEST(Soak, ManyWindowsOfOneLoadOnTheMainRoad) {
     }
 
     EXPECT_EQ(roads, 100);
-    EXPECT_TRUE(platform.Windowing.ErrorBoxes.empty());
+    EXPECT_TRUE(load.Boxes().empty());
     EXPECT_EQ(tk::Application().ComponentCount(), 0);
     EXPECT_EQ(platform.Registry.OpenKeys(), 0);
     EXPECT_LE(__sanitizer_get_current_allocated_bytes(), first) << "heap bytes held after the first window";
-    Unit1 = {};
 }
 
 }  // namespace

@@ -1,63 +1,44 @@
 // Start-up on the in-memory back ends: the window's state once its creation
 // handler has run over a given registry, file system and decimal separator.
-#include "plugin/unit1.h"
-
-#include "toolkit/memory/memory_platform.h"
+#include "test_files.h"
+#include "test_window.h"
 #include "toolkit/skin.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 
 namespace {
 
 using quendral::Unit1;
 using tk::RegType;
+using ut::kMapFolderPath;
+using ut::kPlacePath;
+using ut::kSettingsPath;
 
-const char kPlace[] = "SOFTWARE\\Arbrelis\\Quendral";
-const char kMapKey[] = "Software\\Quendralscope";
-const char kSettings[] = "SOFTWARE\\Arbrelis\\Settings";
 const char kBlueSkin[] = "QuendralSkin 1\nface=#102030\nfield=#405060\ntext=#A0B0C0\nfont=Verdana,12\n";
 const tk::TColor kBlueFace = tk::RGBColor(0x10, 0x20, 0x30);
 const std::string kNumber("\x07\0\0\0", 4);
 
-std::string StoredSkin() {
-    std::ifstream in(TEST_DATA_DIR "/../../res/skins/SkinItem0.skin", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-class Startup : public ::testing::Test {
+class Startup : public ::testing::Test, protected ut::TestWindow {
 protected:
-    Startup() {
-        Unit1 = {};
-        platform.Resources.RawData["SkinItem0"] = StoredSkin();
-    }
-    ~Startup() override { Unit1 = {}; }
+    Startup() { platform.Resources.RawData["SkinItem0"] = ut::StoredSkin(); }
 
     void SetPlace(const std::string& latitude, const std::string& longitude, const std::string& town) {
-        registry.SetValue(kPlace, "LATITUDE", RegType::String, latitude);
-        registry.SetValue(kPlace, "LONGITUDE", RegType::String, longitude);
-        registry.SetValue(kPlace, "VILLE", RegType::String, town);
+        registry.SetValue(kPlacePath, quendral::kLatitudeValue, RegType::String, latitude);
+        registry.SetValue(kPlacePath, quendral::kLongitudeValue, RegType::String, longitude);
+        registry.SetValue(kPlacePath, quendral::kTownValue, RegType::String, town);
     }
     // Builds the window and runs its creation handler as InitStartDll does.
     void Create() {
-        form = std::make_unique<quendral::TForm1>(nullptr);
-        form->RunCreateHandler();
+        Open().RunCreateHandler();
         EXPECT_EQ(registry.ChangeRequests, 0) << "start-up writes nothing";
         EXPECT_EQ(registry.OpenKeys(), 0) << "every reader is released";
     }
-    const std::vector<std::string>& Boxes() const { return platform.Windowing.ErrorBoxes; }
     tk::TColor Face() const { return form->TabSheet1->Color; }
-    tk::TColor StoredFace() const { return tk::ParseSkin(StoredSkin())->Face; }
+    tk::TColor StoredFace() const { return tk::ParseSkin(ut::StoredSkin())->Face; }
 
-    tk::MemoryPlatform platform;
     tk::MemoryRegistry& registry = platform.Registry;
-    std::unique_ptr<quendral::TForm1> form;
 };
 
 TEST_F(Startup, NothingInTheRegistry) {
@@ -118,10 +99,10 @@ TEST_F(Startup, PlaceValuesThatAreMissingOrUnreadable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         registry = tk::MemoryRegistry();
-        if (c.key) registry.SetValue(kPlace, "LONGITUDE", RegType::String, "2,35");
-        if (c.latitude) registry.SetValue(kPlace, "LATITUDE", RegType::String, c.latitude);
-        if (c.town) registry.SetValue(kPlace, "VILLE", RegType::String, c.town);
-        if (c.readOnly) registry.DenyReadWrite(kPlace);
+        if (c.key) registry.SetValue(kPlacePath, quendral::kLongitudeValue, RegType::String, "2,35");
+        if (c.latitude) registry.SetValue(kPlacePath, quendral::kLatitudeValue, RegType::String, c.latitude);
+        if (c.town) registry.SetValue(kPlacePath, quendral::kTownValue, RegType::String, c.town);
+        if (c.readOnly) registry.DenyReadWrite(kPlacePath);
         Create();
         EXPECT_TRUE(Boxes().empty());
         EXPECT_EQ(form->EditLat->Text(), c.lat);
@@ -150,9 +131,9 @@ TEST_F(Startup, MapFolder) {
         SCOPED_TRACE(c.what);
         registry = tk::MemoryRegistry();
         Unit1.MapFolder = "E:\\Avant";
-        if (c.key) registry.AddKey(kMapKey);
-        if (c.folder) registry.SetValue(kMapKey, "dossier", RegType::String, c.folder);
-        if (c.readOnly) registry.DenyReadWrite(kMapKey);
+        if (c.key) registry.AddKey(kMapFolderPath);
+        if (c.folder) registry.SetValue(kMapFolderPath, quendral::kMapFolderValue, RegType::String, c.folder);
+        if (c.readOnly) registry.DenyReadWrite(kMapFolderPath);
         Create();
         EXPECT_TRUE(Boxes().empty());
         EXPECT_EQ(Unit1.MapFolder, c.mapFolder);
@@ -181,9 +162,9 @@ TEST_F(Startup, SkinChoice) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         registry = tk::MemoryRegistry();
-        registry.AddKey(kSettings);
-        if (c.skinName) registry.SetValue(kSettings, "SkinName", RegType::String, c.skinName);
-        if (c.readOnlySettings) registry.DenyReadWrite(kSettings);
+        registry.AddKey(kSettingsPath);
+        if (c.skinName) registry.SetValue(kSettingsPath, quendral::kSkinNameValue, RegType::String, c.skinName);
+        if (c.readOnlySettings) registry.DenyReadWrite(kSettingsPath);
         SetPlace("48,85", "2,35", "Paris");
         Create();
         EXPECT_TRUE(Boxes().empty());
@@ -196,7 +177,7 @@ TEST_F(Startup, SkinChoice) {
 TEST_F(Startup, RegistryErrorsEndStartUpWhereTheyAreRaised) {
     const struct {
         const char* what;
-        const char* key;
+        std::string key;
         const char* name;
         bool failRead;  // else stored as a number
         const char* message;
@@ -205,19 +186,22 @@ TEST_F(Startup, RegistryErrorsEndStartUpWhereTheyAreRaised) {
         const char* lat;
         const char* ville;
     } cases[] = {
-        {"skin name", kSettings, "SkinName", false, "Type de données incorrect pour 'SkinName'", false, "C:", "", ""},
-        {"map folder", kMapKey, "dossier", false, "Type de données incorrect pour 'dossier'", true, "C:", "", ""},
-        {"latitude", kPlace, "LATITUDE", false, "Type de données incorrect pour 'LATITUDE'", true, "D:\\Cartes", "",
-         ""},
-        {"town", kPlace, "VILLE", false, "Type de données incorrect pour 'VILLE'", true, "D:\\Cartes", "48,85", ""},
-        {"town unreadable", kPlace, "VILLE", true, "Echec à l'obtention des données pour 'VILLE'", true,
+        {"skin name", kSettingsPath, quendral::kSkinNameValue, false, "Type de données incorrect pour 'SkinName'",
+         false, "C:", "", ""},
+        {"map folder", kMapFolderPath, quendral::kMapFolderValue, false, "Type de données incorrect pour 'dossier'",
+         true, "C:", "", ""},
+        {"latitude", kPlacePath, quendral::kLatitudeValue, false, "Type de données incorrect pour 'LATITUDE'", true,
+         "D:\\Cartes", "", ""},
+        {"town", kPlacePath, quendral::kTownValue, false, "Type de données incorrect pour 'VILLE'", true,
          "D:\\Cartes", "48,85", ""},
+        {"town unreadable", kPlacePath, quendral::kTownValue, true, "Echec à l'obtention des données pour 'VILLE'",
+         true, "D:\\Cartes", "48,85", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         registry = tk::MemoryRegistry();
         SetPlace("48,85", "2,35", "Paris");
-        registry.SetValue(kMapKey, "dossier", RegType::String, "D:\\Cartes");
+        registry.SetValue(kMapFolderPath, quendral::kMapFolderValue, RegType::String, "D:\\Cartes");
         if (c.failRead)
             registry.FailRead(c.key, c.name);
         else
@@ -237,7 +221,7 @@ TEST_F(Startup, RegistryErrorsEndStartUpWhereTheyAreRaised) {
 
 TEST_F(Startup, PlaceInAnEmptyCellIsReportedAndTheWindowKeepsItsSettings) {
     SetPlace("50", "-4", "Morlaix-sur-Mer");
-    registry.SetValue(kMapKey, "dossier", RegType::String, "D:\\Cartes");
+    registry.SetValue(kMapFolderPath, quendral::kMapFolderValue, RegType::String, "D:\\Cartes");
     Create();
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0], "'' n'est pas une valeur entière correcte.");

@@ -1,0 +1,45 @@
+// The plug-in's window as the native tests work it: over in-memory back
+// ends of its own, in a freshly loaded library.
+#pragma once
+
+#include "plugin/settings.h"
+#include "plugin/unit1.h"
+#include "toolkit/memory/memory_platform.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ut {
+
+// A key text of the plug-in's as a path in the in-memory registry.
+inline std::string KeyPath(const char* keyText) { return keyText[0] == '\\' ? keyText + 1 : keyText; }
+
+inline const std::string kSettingsPath = KeyPath(quendral::kHostKey) + "\\" + quendral::kHostSettingsSection;
+inline const std::string kPlacePath = KeyPath(quendral::kPlaceKey);
+inline const std::string kMapFolderPath = KeyPath(quendral::kMapFolderKey);
+
+// The module state is reset when this is made and when it goes; the test
+// sets the back ends up, then opens the window or runs the library.
+class TestWindow {
+public:
+    TestWindow();
+    ~TestWindow();
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+
+    // Builds the window as InitStartDll does, before its creation handler runs.
+    quendral::TForm1& Open();
+    // One whole run of InitStartDll, the window worked by the script.
+    void Run(const std::function<void(quendral::TForm1&)>& script);
+    // A button pressed as the window's message loop runs it: an error ends
+    // in the error box.
+    static void Press(tk::TButton* button);
+    const std::vector<std::string>& Boxes() const { return platform.Windowing.ErrorBoxes; }
+
+    tk::MemoryPlatform platform;
+    std::unique_ptr<quendral::TForm1> form;
+};
+
+}  // namespace ut
