@@ -43,9 +43,7 @@ protected:
         form->EditLong->UserEdit(longitude);
     }
     void Press() { TestWindow::Press(form->BtSelectCarte); }
-    tk::TSpeedButton* Button(const std::string& sheet) const {
-        return dynamic_cast<tk::TSpeedButton*>(form->FindComponent("s" + sheet));
-    }
+    tk::TSpeedButton* Button(const std::string& sheet) const { return ut::SheetButton(*form, "s" + sheet); }
     std::vector<tk::TSpeedButton*> Buttons() const {
         std::vector<tk::TSpeedButton*> all;
         for (tk::TControl* c : form->AllControls())

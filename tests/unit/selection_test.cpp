@@ -18,7 +18,7 @@ using quendral::Unit1;
 const std::string kSelected(28, ' ');
 
 tk::TSpeedButton& Button(TForm1& form, int sheet) {
-    auto* b = dynamic_cast<tk::TSpeedButton*>(form.FindComponent("s" + std::to_string(sheet)));
+    tk::TSpeedButton* b = ut::SheetButton(form, "s" + std::to_string(sheet));
     if (!b) throw std::logic_error("no button for sheet " + std::to_string(sheet));
     return *b;
 }

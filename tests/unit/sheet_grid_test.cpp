@@ -9,9 +9,7 @@
 
 namespace {
 
-tk::TSpeedButton* SheetButton(const tk::TForm& form, const std::string& name) {
-    return dynamic_cast<tk::TSpeedButton*>(form.FindComponent(name));
-}
+using ut::SheetButton;
 
 TEST(SheetGrid, ButtonsStandOnPanel35AsTheTableSays) {
     ut::TestWindow w;

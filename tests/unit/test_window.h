@@ -4,6 +4,7 @@
 
 #include "plugin/settings.h"
 #include "plugin/unit1.h"
+#include "toolkit/controls.h"
 #include "toolkit/memory/memory_platform.h"
 
 #include <functional>
@@ -19,6 +20,11 @@ inline std::string KeyPath(const char* keyText) { return keyText[0] == '\\' ? ke
 inline const std::string kSettingsPath = KeyPath(quendral::kHostKey) + "\\" + quendral::kHostSettingsSection;
 inline const std::string kPlacePath = KeyPath(quendral::kPlaceKey);
 inline const std::string kMapFolderPath = KeyPath(quendral::kMapFolderKey);
+
+// The sheet button of that name ("s" and the sheet number), or nullptr.
+inline tk::TSpeedButton* SheetButton(const tk::TForm& form, const std::string& name) {
+    return dynamic_cast<tk::TSpeedButton*>(form.FindComponent(name));
+}
 
 // The module state is reset when this is made and when it goes; the test
 // sets the back ends up, then opens the window or runs the library.
