@@ -29,32 +29,38 @@ struct Call {
     HANDLE done;
 };
 
-LRESULT CALLBACK CallHook(int code, WPARAM wp, LPARAM lp) {
-    auto* msg = reinterpret_cast<MSG*>(lp);
-    if (code == HC_ACTION && wp == PM_REMOVE && !msg->hwnd && msg->message == CallMessage()) {
-        auto* call = reinterpret_cast<Call*>(msg->lParam);
-        (*call->action)();
-        SetEvent(call->done);
-        msg->message = WM_NULL;
-    }
-    return CallNextHookEx(nullptr, code, wp, lp);
-}
-
-// The key whose release ends the keys being pressed, and the event its hook sets.
+// The key whose release ends the keys being pressed, and the event set when
+// the window's thread takes it.
 struct KeyWait {
     WPARAM lastUp;
     HANDLE taken;
 };
 std::atomic<KeyWait*> keyWait{nullptr};
 
-LRESULT CALLBACK KeyHook(int code, WPARAM wp, LPARAM lp) {
+// The tests' one hook on a window's thread, which sees each message the
+// thread takes from its queue: it notes the pings taken, runs the actions
+// posted to the thread, and tells when the awaited key is released.
+LRESULT CALLBACK TakenMessage(int code, WPARAM wp, LPARAM lp) {
     auto* msg = reinterpret_cast<MSG*>(lp);
-    KeyWait* wait = keyWait.load();
-    if (code == HC_ACTION && wp == PM_REMOVE && wait && (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) &&
-        msg->wParam == wait->lastUp)
+    if (code != HC_ACTION || wp != PM_REMOVE) return CallNextHookEx(nullptr, code, wp, lp);
+    if (msg->message == PingMessage()) {
+        const LONG id = static_cast<LONG>(msg->wParam);
+        LONG seen = pingsTaken.load();
+        while (seen < id && !pingsTaken.compare_exchange_weak(seen, id)) {
+        }
+    } else if (!msg->hwnd && msg->message == CallMessage()) {
+        auto* call = reinterpret_cast<Call*>(msg->lParam);
+        (*call->action)();
+        SetEvent(call->done);
+        msg->message = WM_NULL;
+    } else if (KeyWait* wait = keyWait.load();
+               wait && (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) && msg->wParam == wait->lastUp) {
         SetEvent(wait->taken);
+    }
     return CallNextHookEx(nullptr, code, wp, lp);
 }
+
+HHOOK HookThread(DWORD thread) { return SetWindowsHookExW(WH_GETMESSAGE, TakenMessage, nullptr, thread); }
 
 struct Search {
     const std::string* name;
@@ -131,7 +137,7 @@ void OnWindowThread(HWND window, const std::function<void()>& action) {
         return;
     }
     Call call{&action, CreateEventW(nullptr, TRUE, FALSE, nullptr)};
-    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, CallHook, nullptr, thread);
+    HHOOK hook = HookThread(thread);
     PostThreadMessageW(thread, CallMessage(), 0, reinterpret_cast<LPARAM>(&call));
     WaitForSingleObject(call.done, INFINITE);
     UnhookWindowsHookEx(hook);
@@ -190,22 +196,10 @@ Plugin::Report Plugin::Run(const std::function<void(Driver&)>& script) {
     return report;
 }
 
-Driver::Driver(DWORD windowThread)
-    : thread_(windowThread), hook_(SetWindowsHookExW(WH_GETMESSAGE, GetMessageHook, nullptr, windowThread)) {}
+Driver::Driver(DWORD windowThread) : thread_(windowThread), hook_(HookThread(windowThread)) {}
 
 Driver::~Driver() {
     if (hook_) UnhookWindowsHookEx(hook_);
-}
-
-LRESULT CALLBACK Driver::GetMessageHook(int code, WPARAM wp, LPARAM lp) {
-    auto* msg = reinterpret_cast<MSG*>(lp);
-    if (code == HC_ACTION && wp == PM_REMOVE && msg->message == PingMessage()) {
-        const LONG id = static_cast<LONG>(msg->wParam);
-        LONG seen = pingsTaken.load();
-        while (seen < id && !pingsTaken.compare_exchange_weak(seen, id)) {
-        }
-    }
-    return CallNextHookEx(nullptr, code, wp, lp);
 }
 
 HWND Driver::WaitForWindow(DWORD timeoutMs) {
@@ -312,11 +306,9 @@ bool Driver::Press(const std::vector<WORD>& keys) {
 
     KeyWait wait{keys.front(), CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     keyWait = &wait;
-    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, KeyHook, nullptr, thread_);
     if (GetForegroundWindow() != window_) SetForegroundWindow(window_);
     SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
     const bool taken = WaitForSingleObject(wait.taken, 5000) == WAIT_OBJECT_0;
-    UnhookWindowsHookEx(hook);
     keyWait = nullptr;
     CloseHandle(wait.taken);
     // The last key's own handling is over once a later message is taken.

@@ -89,7 +89,6 @@ public:
     HWND OpenBox() const;
 
 private:
-    static LRESULT CALLBACK GetMessageHook(int code, WPARAM wp, LPARAM lp);
     DWORD thread_;
     HWND window_ = nullptr;
     HHOOK hook_ = nullptr;
