@@ -367,9 +367,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     RegDeleteTreeW(HKEY_CURRENT_USER, wt::kArbrelisKey.c_str());
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    wt::SampleMaps maps(wt::Narrow(temp) + "quendral-timing-" + std::to_string(GetCurrentProcessId()));
+    wt::SampleMaps maps(wt::TempFolder() + "\\quendral-timing-" + std::to_string(GetCurrentProcessId()));
     maps.DownloadSheetOne(24, 24);
 
     // A first window, uncounted: its layout is recorded and its tile page

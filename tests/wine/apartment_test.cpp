@@ -2,6 +2,7 @@
 // the window shown, working and closed; on a thread of the multithreaded
 // apartment the browser, which needs a single-threaded one, is not made and
 // each navigation reports why.
+#include "browser_rig.h"
 #include "counts.h"
 #include "host_settings.h"
 #include "sample_maps.h"
@@ -59,9 +60,7 @@ TEST(Apartment, EachKindOfHostThreadGetsItsCallBackWithTheWindowShownAndClosed) 
         {"single-threaded apartment", [] { return CoInitialize(nullptr); }, CoUninitialize, false, false},
     };
     wt::CleanHostKeys keys;
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    wt::SampleMaps maps(wt::Narrow(temp) + "quendral-apartment-" + std::to_string(GetCurrentProcessId()));
+    wt::SampleMaps maps(wt::TempFolder() + "\\quendral-apartment-" + std::to_string(GetCurrentProcessId()));
     HWND host = CreateWindowExW(0, L"STATIC", L"host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
                                 nullptr, nullptr, nullptr);
     wt::Plugin plugin;
@@ -72,7 +71,7 @@ TEST(Apartment, EachKindOfHostThreadGetsItsCallBackWithTheWindowShownAndClosed) 
             h.multithreaded ? tk::ErrorBoxText(tk::win32::ResultText(RPC_E_CHANGED_MODE)) : "";
         wt::RunWindow(plugin, [&](wt::Driver& d) {
             EXPECT_EQ(wt::ComponentNames(d.Window()).size(), 271u) << "the window is whole";
-            EXPECT_EQ(GetPropW(d.Control("WebBrowser1"), L"WebBrowser") != nullptr, !h.multithreaded)
+            EXPECT_EQ(wt::HostedBrowser(d.Control("WebBrowser1")) != nullptr, !h.multithreaded)
                 << "the browser is hosted";
             d.Click("s1");
             for (const char* link : {"BtCarteWeb", "BtSite", "BtForum"}) {

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string TempFolder() {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    std::string path = wt::Narrow(temp);
-    return path.substr(0, path.size() - 1);
-}
-
 // The files and folders around a map folder: the tree of the folder that
 // holds it, less the map folder's own, and the top of the drive.
 std::map<std::string, ULONGLONG> Around(const std::string& holder, const std::string& maps) {
@@ -41,7 +34,7 @@ bool IsTilePage(const std::string& bytes) { return bytes.rfind("<BODY><NOBR><IMG
 class Faults : public ::testing::Test {
 protected:
     wt::CleanHostKeys keys;
-    const std::string holder = TempFolder() + "\\quendral-faults-" + std::to_string(GetCurrentProcessId());
+    const std::string holder = wt::TempFolder() + "\\quendral-faults-" + std::to_string(GetCurrentProcessId());
     wt::Plugin plugin;
 };
 

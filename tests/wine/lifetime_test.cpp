@@ -230,9 +230,7 @@ BOOL CALLBACK AddFont(HWND w, LPARAM lp) {
 TEST(Lifetime, TwentyLoadsEachOpenAWorkingWindowAndLeaveNothingBehind) {
     constexpr int kLoads = 20;
     wt::CleanHostKeys keys;
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    wt::SampleMaps maps(wt::Narrow(temp) + "quendral-loads-" + std::to_string(GetCurrentProcessId()));
+    wt::SampleMaps maps(wt::TempFolder() + "\\quendral-loads-" + std::to_string(GetCurrentProcessId()));
     maps.DownloadSheetOne(2, 2);
 
     // The probes must see what they count, or a flat count proves nothing.

@@ -1,99 +1,49 @@
-// The hosted browser and the browser page: the page file in a map folder
-// on disk, where the browser is sent (as the browser itself reports it
-// before going there), its size, the progress bar driven through the
-// window's own event sink, and what teardown leaves. Wine has no HTML
-// engine: nothing renders and the browser reports no progress of its own.
-#include "core/errors.h"
+// The browser page of the real window: the page file in a map folder on
+// disk, where the browser is sent (as the browser itself reports it before
+// going there), its size, the progress bar driven through the window's own
+// event sink, and what teardown leaves. Wine has no HTML engine: nothing
+// renders and the browser reports no progress of its own.
+#include "browser_rig.h"
 #include "core/pages.h"
 #include "driver.h"
+#include "host_settings.h"
+#include "page_lines.h"
 #include "sample_maps.h"
-#include "toolkit/forms.h"
-#include "toolkit/web_browser.h"
-#include "toolkit/win32/win32_platform.h"
-#include "toolkit/win32/window_peer.h"
 
 #include <commctrl.h>
-#include <exdisp.h>
 #include <exdispid.h>
 #include <gtest/gtest.h>
-#include <ocidl.h>
-#include <shlwapi.h>
 
-#include <algorithm>
-#include <cwctype>
-#include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The browser's objects are used only on the window's thread.
+using tests::Joined;
+using wt::BrowserWatch;
+using wt::HostedBrowser;
+using wt::Lower;
 using wt::OnWindowThread;
-
-// ---- Files and the registry.
-
 using wt::ReadBytes;
+using wt::ReportProgress;
 using wt::WriteBytes;
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) bytes += line + "\r\n";
-    return bytes;
-}
-
-// A map folder of the test's own, named in the map folder setting; no
-// place of the host, so no sheet is current at start.
-class MapFolder {
-public:
-    MapFolder() {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        path_ = wt::Narrow(temp) + "quendral-pages-" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryW(wt::Widen(path_).c_str(), nullptr);
-        SetSetting(path_);
-        RegDeleteTreeW(HKEY_CURRENT_USER, L"SOFTWARE\\Arbrelis\\Quendral");
-    }
-    ~MapFolder() {
-        RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Quendralscope", L"dossier");
-        std::wstring tree = wt::Widen(path_) + L'\0';
-        SHFILEOPSTRUCTW op{};
-        op.wFunc = FO_DELETE;
-        op.pFrom = tree.c_str();
-        op.fFlags = FOF_NO_UI;
-        SHFileOperationW(&op);
-    }
-    MapFolder(const MapFolder&) = delete;
-    MapFolder& operator=(const MapFolder&) = delete;
-
-    static void SetSetting(const std::string& folder) {
-        const std::wstring value = wt::Widen(folder);
-        RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Quendralscope", L"dossier", REG_SZ, value.c_str(),
-                        static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
-    }
-    const std::string& Path() const { return path_; }
-    std::string PageFile() const { return path_ + "\\Document.htm"; }
-    std::string SheetOneFolder() const { return path_ + "\\Lots-BNF\\Lot1504\\F001"; }
-    // Sheet 1 downloaded as the worked example's tiles; the browser never
-    // gets to read them here, so their bytes do not matter.
-    void DownloadSheetOne() const {
-        std::string folder = path_;
-        for (const char* part : {"\\Lots-BNF", "\\Lot1504", "\\F001"}) {
-            folder += part;
-            CreateDirectoryW(wt::Widen(folder).c_str(), nullptr);
-        }
-        for (const char* tile : {"3-0-0.jpg", "3-1-0.jpg", "3-0-1.jpg", "3-1-1.jpg", "4-0-0.jpg"})
-            WriteBytes(folder + "\\" + tile, "tile");
-    }
-    std::string SheetOnePage() const {
-        const std::string src = "src=\"" + SheetOneFolder() + "\\";
-        return Joined({"<BODY><NOBR><IMG ", src + "3-0-0.jpg\"><IMG ", src + "3-1-0.jpg\"></NOBR><BR><NOBR><IMG ",
-                       src + "3-0-1.jpg\"><IMG ", src + "3-1-1.jpg\"></NOBR><BR><NOBR>"});
-    }
-
-private:
-    std::string path_;
+// A map folder of the test's own, named in the map folder setting; with the
+// host's keys cleared, no sheet is current at start.
+class BrowserPage : public ::testing::Test {
+protected:
+    wt::CleanHostKeys keys;
+    wt::SampleMaps maps{wt::TempFolder() + "\\quendral-pages-" + std::to_string(GetCurrentProcessId())};
 };
+
+// Sheet 1 as two by two tiles of level 3 and one of level 4, and its page.
+const std::vector<std::string> kTwoByTwoTiles = {"3-0-0.jpg", "3-1-0.jpg", "3-0-1.jpg", "3-1-1.jpg", "4-0-0.jpg"};
+
+std::string TwoByTwoPage(const wt::SampleMaps& maps) {
+    const std::string src = "src=\"" + maps.SheetOneFolder() + "\\";
+    return Joined({"<BODY><NOBR><IMG ", src + "3-0-0.jpg\"><IMG ", src + "3-1-0.jpg\"></NOBR><BR><NOBR><IMG ",
+                   src + "3-0-1.jpg\"><IMG ", src + "3-1-1.jpg\"></NOBR><BR><NOBR>"});
+}
 
 // The help page as written: 54 lines ending in CR LF, the link to the
 // evaluation archive on the maker's site in line 33.
@@ -108,144 +58,9 @@ void ExpectHelpPage(const std::string& bytes) {
     EXPECT_EQ(bytes, Joined(core::HelpPageLines(archive)));
 }
 
-// ---- The browser.
-
-// The browser hosted in the window of a TWebBrowser.
-IWebBrowser2* HostedBrowser(HWND control) {
-    return control ? static_cast<IWebBrowser2*>(GetPropW(control, L"WebBrowser")) : nullptr;
-}
-
-IConnectionPoint* BrowserEvents(IWebBrowser2* browser) {
-    IConnectionPointContainer* points = nullptr;
-    IConnectionPoint* point = nullptr;
-    if (SUCCEEDED(browser->QueryInterface(IID_IConnectionPointContainer, reinterpret_cast<void**>(&points)))) {
-        points->FindConnectionPoint(DIID_DWebBrowserEvents2, &point);
-        points->Release();
-    }
-    return point;
-}
-
-// The test's own listener on the browser's events: the address of each
-// navigation as the browser reports it before going there.
-class NavigationRecord : public IDispatch {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-        *out = iid == IID_IUnknown || iid == IID_IDispatch || iid == DIID_DWebBrowserEvents2 ? this : nullptr;
-        if (!*out) return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
-    ULONG STDMETHODCALLTYPE Release() override { return static_cast<ULONG>(InterlockedDecrement(&refs_)); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override {
-        *n = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* p, VARIANT*, EXCEPINFO*,
-                                     UINT*) override {
-        // BeforeNavigate2's seven arguments come last first: the address is rgvarg[5].
-        if (id != DISPID_BEFORENAVIGATE2 || !p || p->cArgs != 7) return S_OK;
-        VARIANT* url = &p->rgvarg[5];
-        if (V_VT(url) == (VT_BYREF | VT_VARIANT)) url = V_VARIANTREF(url);
-        if (V_VT(url) == VT_BSTR) {
-            std::lock_guard<std::mutex> lock(mutex_);
-            addresses_.emplace_back(V_BSTR(url), SysStringLen(V_BSTR(url)));
-        }
-        return S_OK;
-    }
-
-    LONG Refs() const { return refs_; }
-    std::vector<std::wstring> Addresses() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return addresses_;
-    }
-    void Clear() {
-        std::lock_guard<std::mutex> lock(mutex_);
-        addresses_.clear();
-    }
-
-private:
-    LONG refs_ = 1;
-    std::mutex mutex_;
-    std::vector<std::wstring> addresses_;
-};
-
-// Listens to the browser hosted in a TWebBrowser's window while it lives,
-// and finds the control's own sink among the browser's listeners.
-class BrowserWatch {
-public:
-    explicit BrowserWatch(HWND control) : window_(control) {
-        OnWindowThread(window_, [&] {
-            IWebBrowser2* browser = HostedBrowser(control);
-            if (!browser || !(point_ = BrowserEvents(browser))) return;
-            point_->Advise(&record_, &cookie_);
-            // Whether the enumerator hands its pointers with a reference
-            // shows on our own listener's count.
-            const LONG before = record_.Refs();
-            std::vector<IUnknown*> listeners;
-            IEnumConnections* connections = nullptr;
-            if (SUCCEEDED(point_->EnumConnections(&connections))) {
-                CONNECTDATA data;
-                ULONG got = 0;
-                while (connections->Next(1, &data, &got) == S_OK && got == 1) listeners.push_back(data.pUnk);
-                connections->Release();
-            }
-            const bool referenced = record_.Refs() > before;
-            for (IUnknown* listener : listeners) {
-                if (listener != static_cast<IUnknown*>(&record_))
-                    listener->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&sink_));
-                if (referenced) listener->Release();
-            }
-        });
-    }
-    ~BrowserWatch() {
-        OnWindowThread(window_, [&] {
-            if (!point_) return;
-            point_->Unadvise(cookie_);
-            point_->Release();
-        });
-    }
-    BrowserWatch(const BrowserWatch&) = delete;
-    BrowserWatch& operator=(const BrowserWatch&) = delete;
-
-    bool Connected() const { return point_ && cookie_; }
-    // The window's sink, with a reference of ours until Release.
-    IDispatch* Sink() const { return sink_; }
-    NavigationRecord& Record() { return record_; }
-
-private:
-    HWND window_;
-    NavigationRecord record_;
-    IConnectionPoint* point_ = nullptr;
-    DWORD cookie_ = 0;
-    IDispatch* sink_ = nullptr;
-};
-
-std::wstring Lower(std::wstring s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](wchar_t c) { return std::towlower(c); });
-    return s;
-}
-
-// A navigation address as a path when it names a local file.
-std::wstring AsPath(const std::wstring& address) {
-    if (address.rfind(L"file:", 0) != 0) return address;
-    wchar_t path[MAX_PATH];
-    DWORD size = MAX_PATH;
-    return SUCCEEDED(PathCreateFromUrlW(address.c_str(), path, &size, 0)) ? std::wstring(path) : address;
-}
-
-// The navigations asked for since the last look, as the browser reports
-// them; local files as full paths. The browser may report a little later.
+// The navigations asked for since the last look, as the browser reports them.
 std::vector<std::wstring> Navigations(wt::Driver& d, BrowserWatch& watch) {
-    d.Sync();
-    for (int i = 0; i < 40 && watch.Record().Addresses().empty(); ++i) Sleep(50);
-    d.Sync();
-    std::vector<std::wstring> seen;
-    for (const std::wstring& a : watch.Record().Addresses()) seen.push_back(Lower(AsPath(a)));
-    watch.Record().Clear();
-    return seen;
+    return watch.Navigations([&] { d.Sync(); });
 }
 
 std::vector<std::wstring> ToFile(const std::string& path) {
@@ -269,91 +84,7 @@ std::string ShownAddress(wt::Driver& d) {
     return wt::Narrow(address);
 }
 
-HRESULT ReportProgress(IDispatch* sink, LONG progress, LONG progressMax, EXCEPINFO* error = nullptr) {
-    VARIANT args[2];
-    VariantInit(&args[0]);
-    VariantInit(&args[1]);
-    V_VT(&args[0]) = VT_I4;
-    V_I4(&args[0]) = progressMax;
-    V_VT(&args[1]) = VT_I4;
-    V_I4(&args[1]) = progress;
-    DISPPARAMS params{args, nullptr, 2, 0};
-    return sink->Invoke(DISPID_PROGRESSCHANGE, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, nullptr,
-                        error, nullptr);
-}
-
-// ---- The host on its own: a form of the test's with only a browser, on
-// the toolkit's Win32 back end, in a window of the test's thread.
-
-class BrowserForm {
-public:
-    BrowserForm() : browser_(new tk::TWebBrowser(&form_, "WebBrowser1")) {
-        form_.SetClientSize(400, 300);
-        browser_->SetParent(&form_);
-        browser_->Align = tk::TAlign::Client;
-        browser_->SetDesignBounds({0, 0, 400, 300});
-        tk::CurrentPlatform().Windowing->CreateWindows(form_);
-    }
-    tk::TWebBrowser& Browser() { return *browser_; }
-    HWND Control() const { return static_cast<tk::win32::WindowPeer*>(browser_->Peer())->Window(); }
-
-private:
-    tk::win32::Win32Platform platform_;
-    tk::TForm form_{nullptr, "Form1"};
-    tk::TWebBrowser* browser_;
-};
-
-// The navigations reported so far, after letting the thread's messages run.
-std::vector<std::wstring> PumpedNavigations(BrowserWatch& watch) {
-    for (int i = 0; i < 40 && watch.Record().Addresses().empty(); ++i) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        Sleep(50);
-    }
-    std::vector<std::wstring> seen;
-    for (const std::wstring& a : watch.Record().Addresses()) seen.push_back(Lower(AsPath(a)));
-    watch.Record().Clear();
-    return seen;
-}
-
-TEST(BrowserHost, LocalPathsReachTheBrowserAsTheFilesTheyName) {
-    BrowserForm form;
-    BrowserWatch watch(form.Control());
-    ASSERT_TRUE(watch.Connected());
-    // A path without a drive, one with characters that mean something in
-    // a URL, and a doubled separator as a map folder ending in "\" gives.
-    for (const wchar_t* path : {L"C:\\Cartes\\Document.htm", L"\\Document.htm", L"C:\\a b\\#1 %20\\Document.htm",
-                                L"C:\\Tuiles\\\\Document.htm"}) {
-        SCOPED_TRACE(wt::Narrow(path));
-        form.Browser().Navigate(path);
-        wchar_t full[MAX_PATH];
-        GetFullPathNameW(path, MAX_PATH, full, nullptr);
-        EXPECT_EQ(PumpedNavigations(watch), std::vector<std::wstring>{Lower(full)});
-    }
-    form.Browser().Navigate(L"http://www.example.org/phpBB/index.php");
-    EXPECT_EQ(PumpedNavigations(watch), std::vector<std::wstring>{L"http://www.example.org/phpbb/index.php"});
-}
-
-TEST(BrowserHost, HandlerErrorBecomesTheSinksErrorResult) {
-    BrowserForm form;
-    form.Browser().OnProgressChange = [](tk::TComponent*, std::int32_t, std::int32_t) {
-        throw core::Exception("Échec du gestionnaire");
-    };
-    BrowserWatch watch(form.Control());
-    ASSERT_NE(watch.Sink(), nullptr);
-    EXCEPINFO error{};
-    EXPECT_EQ(ReportProgress(watch.Sink(), 40, 200, &error), DISP_E_EXCEPTION);
-    ASSERT_NE(error.bstrDescription, nullptr);
-    EXPECT_EQ(std::wstring(error.bstrDescription), L"\u00C9chec du gestionnaire");
-    EXPECT_EQ(error.scode, E_FAIL);
-    SysFreeString(error.bstrDescription);
-    watch.Sink()->Release();
-}
-
-// ---- The window.
-
-TEST(BrowserPage, BrowserIsHostedAtTheControlsSizeAndFollowsAMaximisedWindow) {
-    MapFolder maps;
+TEST_F(BrowserPage, BrowserIsHostedAtTheControlsSizeAndFollowsAMaximisedWindow) {
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {
         HWND control = d.Control("WebBrowser1");
@@ -384,9 +115,8 @@ TEST(BrowserPage, BrowserIsHostedAtTheControlsSizeAndFollowsAMaximisedWindow) {
     });
 }
 
-TEST(BrowserPage, BothMapButtonsWriteTheTilePageAndSendTheBrowserThere) {
-    MapFolder maps;
-    maps.DownloadSheetOne();
+TEST_F(BrowserPage, BothMapButtonsWriteTheTilePageAndSendTheBrowserThere) {
+    maps.DownloadSheetOne(kTwoByTwoTiles);
     WriteBytes(maps.PageFile(), "an older page");
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {
@@ -397,15 +127,14 @@ TEST(BrowserPage, BothMapButtonsWriteTheTilePageAndSendTheBrowserThere) {
             WriteBytes(maps.PageFile(), "an older page");
             d.Click(button);
             EXPECT_EQ(ActiveTab(d), 1);
-            EXPECT_EQ(ReadBytes(maps.PageFile()), maps.SheetOnePage());
+            EXPECT_EQ(ReadBytes(maps.PageFile()), TwoByTwoPage(maps));
             EXPECT_EQ(d.Text("BarreAdresse"), "Carte de Quendral n° 1");
             EXPECT_EQ(Navigations(d, watch), ToFile(maps.PageFile()));
         }
     });
 }
 
-TEST(BrowserPage, MissingSheetFolderShowsTheHelpPage) {
-    MapFolder maps;
+TEST_F(BrowserPage, MissingSheetFolderShowsTheHelpPage) {
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {
         BrowserWatch watch(d.Control("WebBrowser1"));
@@ -423,9 +152,8 @@ TEST(BrowserPage, MissingSheetFolderShowsTheHelpPage) {
     });
 }
 
-TEST(BrowserPage, NoCurrentSheetGivesTheIntegerMessageAndLeavesThePageFile) {
-    MapFolder maps;
-    maps.DownloadSheetOne();
+TEST_F(BrowserPage, NoCurrentSheetGivesTheIntegerMessageAndLeavesThePageFile) {
+    maps.DownloadSheetOne(kTwoByTwoTiles);
     WriteBytes(maps.PageFile(), "an older page");
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {
@@ -438,23 +166,22 @@ TEST(BrowserPage, NoCurrentSheetGivesTheIntegerMessageAndLeavesThePageFile) {
     });
 }
 
-TEST(BrowserPage, UncreatablePageFileGivesTheCreationMessageAndTheWindowGoesOn) {
+TEST_F(BrowserPage, UncreatablePageFileGivesTheCreationMessageAndTheWindowGoesOn) {
     // Root ignores a read-only folder under Wine; a folder in the file's
     // place and a map folder that does not exist refuse the file to anyone.
     const struct {
         const char* what;
         bool folderInPlace;
     } cases[] = {{"a folder named Document.htm", true}, {"a missing map folder", false}};
+    maps.DownloadSheetOne(kTwoByTwoTiles);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        MapFolder maps;
-        maps.DownloadSheetOne();
         std::string pageFile = maps.PageFile();
         if (c.folderInPlace) {
             CreateDirectoryW(wt::Widen(pageFile).c_str(), nullptr);
         } else {
             pageFile = maps.Path() + "\\absent\\Document.htm";
-            MapFolder::SetSetting(maps.Path() + "\\absent");
+            wt::SetMapFolderSetting(maps.Path() + "\\absent");
         }
         wt::Plugin plugin;
         wt::RunWindow(plugin, [&](wt::Driver& d) {
@@ -477,8 +204,7 @@ TEST(BrowserPage, UncreatablePageFileGivesTheCreationMessageAndTheWindowGoesOn) 
     }
 }
 
-TEST(BrowserPage, LinkButtonsSetTheAddressBarAndNavigate) {
-    MapFolder maps;
+TEST_F(BrowserPage, LinkButtonsSetTheAddressBarAndNavigate) {
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {
         BrowserWatch watch(d.Control("WebBrowser1"));
@@ -494,8 +220,7 @@ TEST(BrowserPage, LinkButtonsSetTheAddressBarAndNavigate) {
     });
 }
 
-TEST(BrowserPage, ProgressReportsThroughTheWindowsSinkDriveTheBar) {
-    MapFolder maps;
+TEST_F(BrowserPage, ProgressReportsThroughTheWindowsSinkDriveTheBar) {
     wt::Plugin plugin;
     wt::RunWindow(plugin, [&](wt::Driver& d) {
         BrowserWatch watch(d.Control("WebBrowser1"));
@@ -546,14 +271,13 @@ TEST(BrowserPage, ProgressReportsThroughTheWindowsSinkDriveTheBar) {
     });
 }
 
-TEST(BrowserPage, TeardownReleasesEveryReferenceAndBalancesOle) {
+TEST_F(BrowserPage, TeardownReleasesEveryReferenceAndBalancesOle) {
     const struct {
         const char* host;
         bool oleFirst;
     } cases[] = {{"a host without OLE", false}, {"a host with OLE set up", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.host);
-        MapFolder maps;
         if (c.oleFirst) {
             EXPECT_EQ(OleInitialize(nullptr), S_OK);
         }

@@ -1,6 +1,7 @@
 // A map folder of the program's own on disk, named in the map folder
 // setting, with sheet 1 downloaded as tile files; removed with its tree.
-// Used by the soak and fault tests and by the timing host.
+// Used by the tests of the window's pages, soak and faults and by the
+// timing host.
 #pragma once
 
 #include "driver.h"
@@ -10,8 +11,18 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace wt {
+
+// The user's temporary folder, without a trailing backslash.
+inline std::string TempFolder() {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::string path = Narrow(temp);
+    path.pop_back();
+    return path;
+}
 
 inline bool WriteBytes(const std::string& path, const std::string& bytes) {
     HANDLE f = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -94,17 +105,22 @@ public:
     const std::string& Path() const { return path_; }
     std::string PageFile() const { return path_ + "\\Document.htm"; }
     std::string SheetOneFolder() const { return path_ + "\\Lots-BNF\\Lot1504\\F001"; }
-    // Sheet 1 as tiles of level 1 in a grid of columns by rows; the browser
-    // finds nothing to show in them, so their bytes do not matter.
-    void DownloadSheetOne(int columns, int rows) const {
+    // Sheet 1 as the tile files named; the browser finds nothing to show in
+    // them, so their bytes do not matter.
+    void DownloadSheetOne(const std::vector<std::string>& tiles) const {
         std::string folder = path_;
         for (const char* part : {"\\Lots-BNF", "\\Lot1504", "\\F001"}) {
             folder += part;
             CreateDirectoryW(Widen(folder).c_str(), nullptr);
         }
+        for (const std::string& tile : tiles) WriteBytes(folder + "\\" + tile, "tile");
+    }
+    // Sheet 1 as tiles of level 1 in a grid of columns by rows.
+    void DownloadSheetOne(int columns, int rows) const {
+        std::vector<std::string> tiles;
         for (int c = 0; c < columns; ++c)
-            for (int r = 0; r < rows; ++r)
-                WriteBytes(folder + "\\1-" + std::to_string(c) + "-" + std::to_string(r) + ".jpg", "tile");
+            for (int r = 0; r < rows; ++r) tiles.push_back("1-" + std::to_string(c) + "-" + std::to_string(r) + ".jpg");
+        DownloadSheetOne(tiles);
     }
 
 private:

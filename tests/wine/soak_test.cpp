@@ -45,9 +45,7 @@ TEST(Soak, ManyWindowsOfOneLoadHoldNoMoreThanTheFirst) {
     wt::CleanHostKeys keys;
     wt::DecimalSeparator separator(L",");
     wt::SetHostPlace("48,85", "2,35", "Paris");
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    wt::SampleMaps maps(wt::Narrow(temp) + "quendral-soak-" + std::to_string(GetCurrentProcessId()));
+    wt::SampleMaps maps(wt::TempFolder() + "\\quendral-soak-" + std::to_string(GetCurrentProcessId()));
     maps.DownloadSheetOne(4, 3);
 
     wt::Plugin plugin;

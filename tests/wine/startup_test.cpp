@@ -2,6 +2,7 @@
 // and a decimal point: the host's place from the real registry, places
 // typed and "Sélectionner cette carte" pressed, and the skin chosen.
 #include "host_settings.h"
+#include "sample_maps.h"
 
 #include <gtest/gtest.h>
 
@@ -165,10 +166,7 @@ TEST_F(Startup, SkinChoice) {
     const wt::TempFile largest("quendral-64k.skin", padded + std::string(65536 - padded.size(), 'x'));
     const wt::TempFile huge("quendral-100m.skin", padded + std::string(100 << 20, 'x'));
     const SilentPipe pipe("\\\\.\\pipe\\quendral-skin-" + std::to_string(GetCurrentProcessId()));
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    std::string folder = wt::Narrow(temp);
-    folder.pop_back();
+    const std::string folder = wt::TempFolder();
     // Each opens the window at once: nothing but a regular file is read.
     const struct {
         const char* what;
