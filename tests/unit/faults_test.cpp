@@ -16,17 +16,15 @@ using quendral::TForm1;
 using quendral::Unit1;
 using tk::RegType;
 using ut::kMapFolderPath;
+using ut::kMaps;
 
-const std::string kMaps = "C:\\Cartes";
 const std::string kPage = kMaps + "\\Document.htm";
-const std::string kSheet = kMaps + "\\Lots-BNF\\Lot1504\\F001";
 
 // A load of the library whose map folder holds sheet 1.
 struct Load : ut::TestWindow {
     Load() {
         platform.Registry.SetValue(kMapFolderPath, quendral::kMapFolderValue, RegType::String, kMaps);
-        platform.Files.Folders.insert(kSheet);
-        for (const char* tile : {"1-0-0.jpg", "1-1-0.jpg"}) platform.Files.Files[kSheet + "\\" + tile] = "jpeg";
+        DownloadSheetOne({"1-0-0.jpg", "1-1-0.jpg"});
     }
     std::vector<std::string> FilesOutside(const std::string& folder) const {
         std::vector<std::string> outside;

@@ -14,9 +14,9 @@ namespace {
 using quendral::Unit1;
 using tk::RegType;
 using ut::kMapFolderPath;
+using ut::kMaps;
 
 const std::string kFormer = "D:\\Anciennes cartes";
-const std::string kMaps = "C:\\Cartes";
 const std::string kDesktop = "C:\\Documents and Settings\\Utilisateur\\Bureau";
 const std::string kDocuments = "C:\\Documents and Settings\\Utilisateur\\Mes documents";
 const std::vector<std::string> kMapsNames = {"Poste de travail", "Disque local (C:)", "Cartes"};

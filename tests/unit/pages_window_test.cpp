@@ -17,9 +17,10 @@ using quendral::Unit1;
 using tests::Joined;
 using Navigation = tk::MemoryBrowser::Navigation;
 
-const std::string kMaps = "C:\\Cartes";
+using ut::kMaps;
+using ut::kSheetOneFolder;
+
 const std::string kPage = "C:\\Cartes\\Document.htm";
-const std::string kSheet1Folder = "C:\\Cartes\\Lots-BNF\\Lot1504\\F001";
 const std::string kTitle1 = "Carte de Quendral n° 1";
 const std::vector<tk::TCursor> kHandThenDefault = {tk::crHandPoint, tk::crDefault};
 
@@ -35,12 +36,8 @@ struct Window : ut::TestWindow {
         Unit1.CurrentSheet = "1";
         form->TextTitre->SetCaption(kTitle1);
     }
-    // The folder of sheet 1 with two by two tiles of level 3 and one of level 4.
-    void SheetOneDownloaded() {
-        platform.Files.Folders.insert(kSheet1Folder);
-        for (const char* tile : {"3-0-0.jpg", "3-1-0.jpg", "3-0-1.jpg", "3-1-1.jpg", "4-0-0.jpg"})
-            platform.Files.Files[kSheet1Folder + "\\" + tile] = "jpeg";
-    }
+    // Sheet 1 as two by two tiles of level 3 and one of level 4.
+    void SheetOneDownloaded() { DownloadSheetOne({"3-0-0.jpg", "3-1-0.jpg", "3-0-1.jpg", "3-1-1.jpg", "4-0-0.jpg"}); }
     std::string& File(const std::string& path) { return platform.Files.Files[path]; }
     bool HasFile(const std::string& path) const { return platform.Files.Files.count(path) != 0; }
     const std::vector<Navigation>& Navigations() const { return platform.Browser.Navigations; }
@@ -154,7 +151,7 @@ TEST(PagesWindow, TilePageFromEitherButton) {
         EXPECT_EQ(w.form->Classeur->ActivePageIndex(), 1);
         EXPECT_EQ(w.Cursors(), kHandThenDefault);
         EXPECT_EQ(Unit1.SheetDocumentId, "1504");
-        EXPECT_EQ(Unit1.SheetFolder, kSheet1Folder);
+        EXPECT_EQ(Unit1.SheetFolder, kSheetOneFolder);
         EXPECT_EQ(w.form->BarreAdresse->Text(), kTitle1);
         EXPECT_EQ(w.File(kPage), kTwoByTwoPage);
         EXPECT_EQ(w.form->MemoHtml->Lines().Count(), 5);
@@ -184,7 +181,7 @@ TEST(PagesWindow, MissingSheetFolderShowsTheHelpPage) {
     const struct {
         std::string mapFolder, sheetFolder, pageFile;
     } cases[] = {
-        {kMaps, kSheet1Folder, kPage},
+        {kMaps, kSheetOneFolder, kPage},
         {"", "\\Lots-BNF\\Lot1504\\F001", "\\Document.htm"},
     };
     for (const auto& c : cases) {

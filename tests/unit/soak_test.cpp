@@ -29,12 +29,9 @@ TEST(Soak, ManyWindowsOfOneLoadOnTheMainRoad) {
     platform.Registry.SetValue(ut::kPlacePath, quendral::kLatitudeValue, RegType::String, "48,85");
     platform.Registry.SetValue(ut::kPlacePath, quendral::kLongitudeValue, RegType::String, "2,35");
     platform.Registry.SetValue(ut::kPlacePath, quendral::kTownValue, RegType::String, "Paris");
-    platform.Registry.SetValue(ut::kMapFolderPath, quendral::kMapFolderValue, RegType::String, "C:\\Cartes");
+    platform.Registry.SetValue(ut::kMapFolderPath, quendral::kMapFolderValue, RegType::String, ut::kMaps);
     platform.Shell.AddFolder("C:\\", "Cartes");
-    const std::string sheet = "C:\\Cartes\\Lots-BNF\\Lot1504\\F001";
-    platform.Files.Folders.insert(sheet);
-    for (const char* tile : {"1-0-0.jpg", "1-1-0.jpg", "1-0-1.jpg", "1-1-1.jpg"})
-        platform.Files.Files[sheet + "\\" + tile] = "jpeg";
+    load.DownloadSheetOne({"1-0-0.jpg", "1-1-0.jpg", "1-0-1.jpg", "1-1-1.jpg"});
 
     int roads = 0;
     const auto road = [&](TForm1& form) {

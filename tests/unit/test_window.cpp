@@ -27,4 +27,9 @@ void TestWindow::Press(tk::TButton* button) {
     tk::Application().Guarded([button] { button->UserClick(); });
 }
 
+void TestWindow::DownloadSheetOne(const std::vector<std::string>& tiles) {
+    platform.Files.Folders.insert(kSheetOneFolder);
+    for (const std::string& tile : tiles) platform.Files.Files[kSheetOneFolder + "\\" + tile] = "jpeg";
+}
+
 }  // namespace ut

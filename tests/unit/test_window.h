@@ -21,6 +21,10 @@ inline const std::string kSettingsPath = KeyPath(quendral::kHostKey) + "\\" + qu
 inline const std::string kPlacePath = KeyPath(quendral::kPlaceKey);
 inline const std::string kMapFolderPath = KeyPath(quendral::kMapFolderKey);
 
+// The map folder of the tests' windows, and the folder of sheet 1 in it.
+inline const std::string kMaps = "C:\\Cartes";
+inline const std::string kSheetOneFolder = kMaps + "\\Lots-BNF\\Lot1504\\F001";
+
 // The sheet button of that name ("s" and the sheet number), or nullptr.
 inline tk::TSpeedButton* SheetButton(const tk::TForm& form, const std::string& name) {
     return dynamic_cast<tk::TSpeedButton*>(form.FindComponent(name));
@@ -43,6 +47,8 @@ public:
     // in the error box.
     static void Press(tk::TButton* button);
     const std::vector<std::string>& Boxes() const { return platform.Windowing.ErrorBoxes; }
+    // Sheet 1 downloaded as the tile files named, whose bytes do not matter.
+    void DownloadSheetOne(const std::vector<std::string>& tiles);
 
     tk::MemoryPlatform platform;
     std::unique_ptr<quendral::TForm1> form;
