@@ -126,13 +126,6 @@ BOOL CALLBACK CollectNamed(HWND w, LPARAM lp) {
     return TRUE;
 }
 
-BOOL CALLBACK CollectTooltips(HWND w, LPARAM lp) {
-    wchar_t type[64] = {};
-    GetClassNameW(w, type, 64);
-    if (std::wstring(type) == TOOLTIPS_CLASSW) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
-    return TRUE;
-}
-
 // The plug-in's window as the bare program rebuilds it (its format is
 // bare_window.cpp's): every window that carries a component name, parents
 // before children in the system's order, with its class, styles, place,
@@ -203,19 +196,9 @@ std::string RecordLayout(HWND form, HMODULE library) {
             extras += Line({"select", index, std::to_string(SendMessageW(w, TCM_GETCURSEL, 0, 0))});
         }
     }
-    std::vector<HWND> tips;
-    EnumThreadWindows(GetWindowThreadProcessId(form, nullptr), CollectTooltips, reinterpret_cast<LPARAM>(&tips));
-    for (HWND tip : tips) {
-        const auto count = SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i) {
-            wchar_t text[80] = {};
-            TTTOOLINFOW tool{};
-            tool.cbSize = sizeof tool;
-            tool.lpszText = text;
-            SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool));
-            const int at = indexOf(reinterpret_cast<HWND>(tool.uId));
-            if (at >= 0) extras += Line({"tip", std::to_string(at), Field(text)});
-        }
+    for (const auto& [window, text] : wt::Tooltips(form)) {
+        const int at = indexOf(window);
+        if (at >= 0) extras += Line({"tip", std::to_string(at), Field(text)});
     }
     std::vector<std::string> fontLines(fonts.size());
     for (const auto& f : fonts) fontLines[static_cast<std::size_t>(f.second)] = f.first;

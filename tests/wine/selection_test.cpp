@@ -3,7 +3,6 @@
 #include "core/sheet_buttons.h"
 #include "driver.h"
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -221,32 +220,6 @@ TEST(SheetGrid, GlyphsStandCentredAndTheSelectedOneIsPushedAside) {
     });
 }
 
-BOOL CALLBACK CollectTooltip(HWND w, LPARAM lp) {
-    wchar_t cls[64] = {};
-    GetClassNameW(w, cls, 64);
-    if (std::wstring(cls) == TOOLTIPS_CLASSW) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
-    return TRUE;
-}
-
-// The tooltips of the window's thread, each tool's window with its text.
-std::vector<std::pair<HWND, std::string>> Tools(wt::Driver& d) {
-    std::vector<HWND> tips;
-    EnumThreadWindows(GetWindowThreadProcessId(d.Window(), nullptr), CollectTooltip, reinterpret_cast<LPARAM>(&tips));
-    std::vector<std::pair<HWND, std::string>> tools;
-    for (HWND tip : tips) {
-        const int n = static_cast<int>(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));
-        for (int i = 0; i < n; ++i) {
-            wchar_t text[80] = {};
-            TTTOOLINFOW tool{};
-            tool.cbSize = sizeof tool;
-            tool.lpszText = text;
-            SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool));
-            tools.emplace_back(reinterpret_cast<HWND>(tool.uId), wt::Narrow(text));
-        }
-    }
-    return tools;
-}
-
 TEST(SheetGrid, SixButtonsShowTheirNumberAsTooltip) {
     wt::Plugin plugin;
     wt::RunWindow(plugin, [](wt::Driver& d) {
@@ -254,8 +227,8 @@ TEST(SheetGrid, SixButtonsShowTheirNumberAsTooltip) {
         for (const core::SheetButtonEntry& entry : core::SheetButtons())
             if (!entry.hint.empty()) expected.emplace_back(Need(d, entry.name), entry.hint);
         std::vector<std::pair<HWND, std::string>> sheetTools;
-        for (const auto& tool : Tools(d))
-            if (wt::ComponentName(tool.first).rfind("s", 0) == 0) sheetTools.push_back(tool);
+        for (const auto& [window, text] : wt::Tooltips(d.Window()))
+            if (wt::ComponentName(window).rfind("s", 0) == 0) sheetTools.emplace_back(window, wt::Narrow(text));
         std::sort(sheetTools.begin(), sheetTools.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(sheetTools, expected);

@@ -114,6 +114,35 @@ std::string ComponentName(HWND window) {
     return Narrow(std::wstring(name, n));
 }
 
+namespace {
+
+BOOL CALLBACK CollectTooltip(HWND w, LPARAM lp) {
+    wchar_t type[64] = {};
+    GetClassNameW(w, type, 64);
+    if (std::wstring(type) == TOOLTIPS_CLASSW) reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<std::pair<HWND, std::wstring>> Tooltips(HWND window) {
+    std::vector<HWND> tips;
+    EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), CollectTooltip, reinterpret_cast<LPARAM>(&tips));
+    std::vector<std::pair<HWND, std::wstring>> tools;
+    for (HWND tip : tips) {
+        const auto count = SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i) {
+            wchar_t text[80] = {};
+            TTTOOLINFOW tool{};
+            tool.cbSize = sizeof tool;
+            tool.lpszText = text;
+            SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool));
+            tools.emplace_back(reinterpret_cast<HWND>(tool.uId), text);
+        }
+    }
+    return tools;
+}
+
 std::wstring Widen(const std::string& text) {
     std::wstring out(text.size(), L'\0');
     const int n = MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()), out.data(),

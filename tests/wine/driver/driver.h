@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wt {
@@ -103,6 +104,9 @@ void RunWindow(Plugin& plugin, const std::function<void(Driver&)>& script);
 
 // The component name carried by a window, or "".
 std::string ComponentName(HWND window);
+// The tools of the tooltip controls of the window's thread: each tool's
+// window with its text.
+std::vector<std::pair<HWND, std::wstring>> Tooltips(HWND window);
 // Wide text of a Windows-1252 string, and back, as the library converts:
 // a character that Windows-1252 lacks becomes "?".
 std::wstring Widen(const std::string& text);
